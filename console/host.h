@@ -1,0 +1,44 @@
+// The seam between the console services and the world outside the program.
+//
+// The real program installs the terminal host (terminal.cpp) and the printer device
+// (printer_device.cpp); tests install scripted ones that feed key bytes, capture frames and
+// printed bytes, and turn the program's end into a value they can check.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace console {
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  // Bring the display up to date with ScreenCells and the cursor.
+  virtual void Present() = 0;
+  // Wait for input bytes: at most timeoutMs milliseconds, or until some arrive when timeoutMs
+  // is negative. Returns how many were stored; 0 means the time ran out.
+  virtual std::size_t ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) = 0;
+  virtual void Sleep(unsigned milliseconds) = 0;
+  virtual void Bell() = 0;
+  // End the program with this status, the terminal restored first; `report` (when not empty)
+  // is written for the user after the restore.
+  [[noreturn]] virtual void Exit(int status, std::string_view report) = 0;
+};
+
+class PrinterDevice {
+ public:
+  virtual ~PrinterDevice() = default;
+  // Hand over one whole line; false when the printer did not take all of it.
+  virtual bool WriteLine(const std::uint8_t* bytes, std::size_t length) = 0;
+  // The printout that the written lines belong to is complete. False when it failed.
+  virtual bool EndPrintout() { return true; }
+};
+
+// Used by StartServices instead of the real terminal and printer; for tests.
+void InstallHost(Host* host);
+void InstallPrinter(PrinterDevice* printer);
+Host& CurrentHost();
+PrinterDevice& CurrentPrinter();
+
+}  // namespace console
