@@ -1,0 +1,7 @@
+#include "reckoning/birth_record.h"
+
+namespace reckoning {
+
+BirthRecord record;
+
+}  // namespace reckoning
