@@ -1,0 +1,68 @@
+// Brings a real terminal up to date with the 80x25 screen model, sending only what changed.
+//
+// The writer remembers what the terminal shows (cells, colours, cursor) and encodes each new
+// frame as the shortest reasonable run of UTF-8 glyphs, absolute cursor positions and colour
+// changes. It never relies on the terminal's wrap or scroll: autowrap is off, and every run is
+// placed with an absolute cursor position.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console/services.h"
+
+namespace console {
+
+struct TerminalCaps {
+  int colours = 8;          // the terminal type's colour count (terminfo "colors")
+  bool trueColour = false;  // the terminal announced 24-bit colour (COLORTERM truecolor/24bit)
+  bool blink = true;        // the terminal type has a blink attribute
+};
+
+namespace screen_writer_detail {
+
+// The terminal's current rendition. Colours are PC colour numbers; -1 is the terminal's
+// default colour (after a reset). With only 8 colours the bright half of a foreground is
+// `bold`, and `fg` keeps the colour's dark form.
+struct Pen {
+  int fg = -1;
+  int bg = -1;
+  bool bold = false;
+  bool blink = false;
+};
+
+}  // namespace screen_writer_detail
+
+class ScreenWriter {
+ public:
+  // Terminal size and capabilities; the next frame redraws everything.
+  void Configure(const TerminalCaps& caps, int terminalColumns, int terminalRows);
+  // What the terminal shows is unknown (after a resume, say): the next frame redraws everything.
+  void Invalidate();
+  // Appends to `out` the bytes that make the terminal show `cells` with the cursor at
+  // (cursorColumn, cursorRow), sending only what differs from the last frame; appends nothing
+  // at all when nothing differs (cells and cursor).
+  void Frame(const std::uint8_t* cells, int cursorColumn, int cursorRow, std::string& out);
+
+ private:
+  void MoveTo(int terminalColumn, int terminalRow, std::string& out);
+
+  TerminalCaps caps_;
+  int terminalColumns_ = kColumns;
+  int terminalRows_ = kRows;
+  // Where model cell (1, 1) sits on the terminal, less one, and how much of the model fits.
+  int offsetColumn_ = 0;
+  int offsetRow_ = 0;
+  int visibleColumns_ = kColumns;
+  int visibleRows_ = kRows;
+
+  bool redrawAll_ = true;
+  screen_writer_detail::Pen pen_;
+  // The terminal's cursor, 1-based terminal coordinates; row 0 when it is not known.
+  int cursorColumn_ = 0;
+  int cursorRow_ = 0;
+  // The model as of the last frame; the terminal shows cells that look the same.
+  std::uint8_t shown_[kRows * kColumns * 2] = {};
+};
+
+}  // namespace console
