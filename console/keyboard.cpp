@@ -1,0 +1,34 @@
+// Single key presses: the terminal's bytes decoded into PC key codes.
+#include "console/host.h"
+#include "console/key_decoder.h"
+#include "console/service_state.h"
+#include "console/services.h"
+
+namespace console {
+
+namespace {
+KeyDecoder decoder;
+}
+
+void ResetKeyboard() { decoder.Reset(); }
+
+std::uint8_t GetKey() {
+  CurrentHost().Present();
+  std::uint8_t code = 0;
+  while (!decoder.Pop(code)) {
+    // The decoder's queue is empty here, so one read's worth of keys always fits in it.
+    std::uint8_t bytes[256];
+    const int timeout = decoder.AwaitingMore() ? kEscapeTimeoutMs : -1;
+    const std::size_t count = CurrentHost().ReadInput(bytes, sizeof bytes, timeout);
+    if (count > 0) {
+      decoder.Feed(bytes, count);
+    } else if (timeout >= 0) {
+      decoder.Flush();
+    }
+  }
+  return code;
+}
+
+char ToUpperAscii(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+}  // namespace console

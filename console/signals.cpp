@@ -1,0 +1,121 @@
+#include "console/signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <initializer_list>
+
+namespace console {
+
+namespace {
+
+int wakePipe[2] = {-1, -1};
+
+volatile sig_atomic_t pendingInterrupt = 0;
+volatile sig_atomic_t pendingTerminate = 0;
+volatile sig_atomic_t pendingHangUp = 0;
+volatile sig_atomic_t pendingStop = 0;
+volatile sig_atomic_t pendingContinue = 0;
+volatile sig_atomic_t pendingResize = 0;
+
+// Read by the crash handler; set before it can run.
+int crashFd = -1;
+termios crashSettings;
+volatile sig_atomic_t crashArmed = 0;
+const char* crashBytes = nullptr;
+std::size_t crashCount = 0;
+
+void Note(int signal) {
+  const int savedErrno = errno;
+  switch (signal) {
+    case SIGINT: pendingInterrupt = 1; break;
+    case SIGTERM: pendingTerminate = 1; break;
+    case SIGHUP: pendingHangUp = 1; break;
+    case SIGTSTP: pendingStop = 1; break;
+    case SIGCONT: pendingContinue = 1; break;
+    case SIGWINCH: pendingResize = 1; break;
+  }
+  const char byte = 0;
+  [[maybe_unused]] ssize_t ignored = write(wakePipe[1], &byte, 1);
+  errno = savedErrno;
+}
+
+void Crash(int signal) {
+  if (crashArmed) {
+    crashArmed = 0;
+    [[maybe_unused]] ssize_t ignored = write(crashFd, crashBytes, crashCount);
+    tcsetattr(crashFd, TCSANOW, &crashSettings);
+  }
+  // The handler was installed to reset itself, so this raise takes the default action.
+  raise(signal);
+}
+
+bool Take(volatile sig_atomic_t& flag) {
+  if (!flag) return false;
+  flag = 0;
+  return true;
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+  if (wakePipe[0] < 0) {
+    if (pipe(wakePipe) == 0) {
+      for (int fd : wakePipe) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+      }
+    }
+  }
+  struct sigaction noted {};
+  noted.sa_handler = Note;
+  sigemptyset(&noted.sa_mask);
+  noted.sa_flags = SA_RESTART;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH}) {
+    sigaction(signal, &noted, nullptr);
+  }
+  // A printer whose reader went away must fail the write, not end the program.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+
+  struct sigaction crash {};
+  crash.sa_handler = Crash;
+  sigemptyset(&crash.sa_mask);
+  crash.sa_flags = SA_RESETHAND | SA_NODEFER;
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT}) {
+    sigaction(signal, &crash, nullptr);
+  }
+}
+
+int SignalWakeFd() { return wakePipe[0]; }
+
+int TakePendingSignal() {
+  char drain[64];
+  while (read(wakePipe[0], drain, sizeof drain) > 0) {
+  }
+  if (Take(pendingInterrupt)) return SIGINT;
+  if (Take(pendingTerminate)) return SIGTERM;
+  if (Take(pendingHangUp)) return SIGHUP;
+  if (Take(pendingStop)) return SIGTSTP;
+  if (Take(pendingContinue)) return SIGCONT;
+  if (Take(pendingResize)) return SIGWINCH;
+  return 0;
+}
+
+void DropPendingContinue() { pendingContinue = 0; }
+
+void ArmCrashRestore(int fd, const termios* saved, const char* bytes, std::size_t count) {
+  crashArmed = 0;
+  if (saved == nullptr) return;
+  crashFd = fd;
+  crashSettings = *saved;
+  crashBytes = bytes;
+  crashCount = count;
+  crashArmed = 1;
+}
+
+}  // namespace console

@@ -1,0 +1,25 @@
+// Signals, turned into events the program's waits can watch for.
+//
+// Interrupt, termination, hang-up, stop, continue and resize are only noted by their handlers;
+// the program acts on them where it waits (terminal.cpp). A crash signal cannot wait: its
+// handler puts the terminal back at once and lets the signal take its default course.
+#pragma once
+
+#include <termios.h>
+
+#include <cstddef>
+
+namespace console {
+
+void InstallSignalHandlers();
+// Readable while a noted signal waits to be taken.
+int SignalWakeFd();
+// The next noted signal (SIGINT first, then SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH), or 0.
+int TakePendingSignal();
+// Forget a noted SIGCONT (after the program resumed itself and redrew).
+void DropPendingContinue();
+// What a crash handler writes to the terminal and the settings it restores; `bytes` must stay
+// valid. Passing a null `saved` disarms it.
+void ArmCrashRestore(int fd, const termios* saved, const char* bytes, std::size_t count);
+
+}  // namespace console

@@ -1,0 +1,36 @@
+// Padding and repetition of texts.
+#include "console/cp437.h"
+#include "screen/toolkit.h"
+
+namespace screen {
+
+using console::operator""_cp437;
+
+namespace {
+// Every pad is cut from the start of this text, so none is longer than 39.
+constexpr std::string_view kPadSource = "                                       "_cp437;
+static_assert(kPadSource.size() == 39);
+
+std::string_view Pad(int length) {
+  if (length < 0) length = 0;
+  return kPadSource.substr(0, static_cast<std::size_t>(length));
+}
+}  // namespace
+
+console::Text CenterLine(std::string_view text) {
+  const int n = static_cast<int>(text.size());
+  const int m = n % 2 == 0 ? n : n - 2;
+  console::Text result;
+  result.Append(Pad((80 - n) / 2));
+  result.Append(text);
+  result.Append(Pad((80 - m) / 2));
+  return result;
+}
+
+console::Text RepeatChar(char ch, std::uint8_t count) {
+  console::Text result;
+  for (int i = 0; i < count; ++i) result.Append(ch);
+  return result;
+}
+
+}  // namespace screen
