@@ -1,0 +1,23 @@
+// Picks the trait and task cells of a completed birth record out of their line tables.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "reckoning/birth_record.h"
+
+namespace reckoning {
+
+// First line of a trait set, less one: 0 for an odd placeIndex, 28 for an even one.
+int TraitSetBase(int placeIndex);
+
+// First line of a day range, less one: 0 for days 1..11, 21 for 12..21, 42 for 22..31.
+int DayRangeBase(int day);
+
+// The four lines of the record's trait cell (by keyIndex and placeIndex), empty ones included.
+std::array<std::string_view, 4> SelectTraitLines(const BirthRecord& record);
+
+// The three lines of the record's task cell (by weekday and day), empty ones included.
+std::array<std::string_view, 3> SelectTaskLines(const BirthRecord& record);
+
+}  // namespace reckoning
