@@ -1,0 +1,683 @@
+#include "console/screen_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/cp437.h"
+
+namespace console {
+namespace {
+
+// ---- A small terminal that replays the writer's bytes ----
+
+// What one terminal cell shows. Colours are PC colour numbers, -1 the terminal's default.
+struct ShownCell {
+  char32_t glyph = U' ';
+  int fg = -1;
+  int bg = -1;
+  bool blink = false;
+};
+
+constexpr int kPaletteLevels[16][3] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
+
+// ANSI colour number to PC colour number.
+constexpr int kPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// Understands exactly what the writer may send for `caps` (UTF-8 text, CUP, ED 2, SGR) and fails
+// the test on anything else. Autowrap is off: a glyph written in the last column leaves the
+// cursor there, so the next glyph overwrites it.
+class Terminal {
+ public:
+  Terminal(int columns, int rows, const TerminalCaps& caps)
+      : columns_(columns), rows_(rows), caps_(caps), cells_(columns * rows) {
+    // Whatever was on the terminal before; a full frame must not depend on it.
+    for (ShownCell& cell : cells_) cell = {U'#', 3, 5, false};
+    cursorColumn_ = columns;
+    cursorRow_ = rows;
+  }
+
+  void Feed(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+      const auto lead = static_cast<unsigned char>(bytes[i]);
+      if (lead == 0x1B) {
+        i = Escape(bytes, i + 1);
+      } else {
+        i = Glyph(bytes, i);
+      }
+    }
+  }
+
+  const ShownCell& At(int column, int row) const {
+    return cells_[(row - 1) * columns_ + (column - 1)];
+  }
+  int CursorColumn() const { return cursorColumn_; }
+  int CursorRow() const { return cursorRow_; }
+
+ private:
+  std::size_t Glyph(std::string_view bytes, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    int continuation = 0;
+    char32_t code = lead;
+    if (lead >= 0xE0 && lead < 0xF0) {
+      code = lead & 0x0F;
+      continuation = 2;
+    } else if (lead >= 0xC0 && lead < 0xE0) {
+      code = lead & 0x1F;
+      continuation = 1;
+    } else if (lead >= 0x80) {
+      ADD_FAILURE() << "malformed UTF-8 lead byte " << int{lead};
+      return i + 1;
+    }
+    ++i;
+    for (int k = 0; k < continuation; ++k, ++i) {
+      if (i >= bytes.size() || (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) {
+        ADD_FAILURE() << "truncated UTF-8 sequence";
+        return i;
+      }
+      code = (code << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+    }
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+      ADD_FAILURE() << "control character " << static_cast<unsigned>(code) << " sent";
+      return i;
+    }
+    ShownCell& cell = cells_[(cursorRow_ - 1) * columns_ + (cursorColumn_ - 1)];
+    cell.glyph = code;
+    cell.fg = fg_ < 0 ? -1 : fg_ | (bold_ ? 8 : 0);
+    cell.bg = bg_;
+    cell.blink = blink_;
+    if (cursorColumn_ < columns_) ++cursorColumn_;
+    return i;
+  }
+
+  std::size_t Escape(std::string_view bytes, std::size_t i) {
+    if (i >= bytes.size() || bytes[i] != '[') {
+      ADD_FAILURE() << "ESC not followed by [";
+      return i;
+    }
+    ++i;
+    std::vector<int> params;
+    std::string current;
+    bool any = false;
+    while (i < bytes.size() &&
+           (std::isdigit(static_cast<unsigned char>(bytes[i])) || bytes[i] == ';')) {
+      any = true;
+      if (bytes[i] == ';') {
+        params.push_back(current.empty() ? -1 : std::stoi(current));
+        current.clear();
+      } else {
+        current += bytes[i];
+      }
+      ++i;
+    }
+    if (any) params.push_back(current.empty() ? -1 : std::stoi(current));
+    if (i >= bytes.size()) {
+      ADD_FAILURE() << "unterminated control sequence";
+      return i;
+    }
+    switch (bytes[i]) {
+      case 'H':
+        Position(params);
+        break;
+      case 'J':
+        Erase(params);
+        break;
+      case 'm':
+        Rendition(params);
+        break;
+      default:
+        ADD_FAILURE() << "unexpected control sequence final " << bytes[i];
+    }
+    return i + 1;
+  }
+
+  void Position(const std::vector<int>& params) {
+    EXPECT_LE(params.size(), 2u);
+    const int row = params.size() > 0 && params[0] > 0 ? params[0] : 1;
+    const int column = params.size() > 1 && params[1] > 0 ? params[1] : 1;
+    EXPECT_LE(row, rows_);
+    EXPECT_LE(column, columns_);
+    cursorRow_ = std::min(row, rows_);
+    cursorColumn_ = std::min(column, columns_);
+  }
+
+  void Erase(const std::vector<int>& params) {
+    ASSERT_EQ(params, std::vector<int>{2}) << "only the whole terminal is ever erased";
+    for (ShownCell& cell : cells_) cell = {U' ', -1, bg_, false};
+  }
+
+  void Rendition(const std::vector<int>& params) {
+    EXPECT_FALSE(params.empty()) << "SGR without parameters";
+    for (std::size_t k = 0; k < params.size(); ++k) {
+      const int p = params[k];
+      if (p == 0) {
+        fg_ = bg_ = -1;
+        bold_ = blink_ = false;
+      } else if (p == 1) {
+        EXPECT_TRUE(EightColours()) << "bold is only for the bright colours of 8-colour types";
+        bold_ = true;
+      } else if (p == 22) {
+        bold_ = false;
+      } else if (p == 5) {
+        EXPECT_TRUE(caps_.blink) << "blink sent to a type without it";
+        blink_ = true;
+      } else if (p == 25) {
+        blink_ = false;
+      } else if (p >= 30 && p <= 37) {
+        EXPECT_FALSE(caps_.trueColour);
+        fg_ = kPcColour[p - 30];
+      } else if (p >= 90 && p <= 97) {
+        EXPECT_FALSE(EightColours() || caps_.trueColour) << "bright colours on an 8-colour type";
+        fg_ = kPcColour[p - 90] | 8;
+      } else if (p >= 40 && p <= 47) {
+        EXPECT_FALSE(caps_.trueColour);
+        bg_ = kPcColour[p - 40];
+      } else if ((p == 38 || p == 48) && k + 4 < params.size() && params[k + 1] == 2) {
+        EXPECT_TRUE(caps_.trueColour) << "24-bit colour sent to a type without it";
+        const int colour = PaletteIndex(params[k + 2], params[k + 3], params[k + 4]);
+        if (p == 38) {
+          fg_ = colour;
+        } else {
+          EXPECT_LT(colour, 8) << "background outside the eight background colours";
+          bg_ = colour;
+        }
+        k += 4;
+      } else {
+        ADD_FAILURE() << "unexpected SGR parameter " << p;
+      }
+    }
+  }
+
+  static int PaletteIndex(int r, int g, int b) {
+    for (int colour = 0; colour < 16; ++colour) {
+      if (kPaletteLevels[colour][0] == r && kPaletteLevels[colour][1] == g &&
+          kPaletteLevels[colour][2] == b) {
+        return colour;
+      }
+    }
+    ADD_FAILURE() << "colour " << r << "," << g << "," << b << " is not in the VGA palette";
+    return 0;
+  }
+
+  bool EightColours() const { return !caps_.trueColour && caps_.colours < 16; }
+
+  int columns_;
+  int rows_;
+  TerminalCaps caps_;
+  std::vector<ShownCell> cells_;
+  int cursorColumn_;
+  int cursorRow_;
+  int fg_ = -1;
+  int bg_ = -1;
+  bool bold_ = false;
+  bool blink_ = false;
+};
+
+// ---- The screen model ----
+
+struct Screen {
+  std::array<std::uint8_t, kRows * kColumns * 2> bytes{};
+
+  void Put(int column, int row, std::uint8_t ch, std::uint8_t attr) {
+    bytes[(row - 1) * kColumns * 2 + (column - 1) * 2] = ch;
+    bytes[(row - 1) * kColumns * 2 + (column - 1) * 2 + 1] = attr;
+  }
+  void Write(int column, int row, std::string_view text, std::uint8_t attr) {
+    for (char ch : text) Put(column++, row, static_cast<std::uint8_t>(ch), attr);
+  }
+  void Fill(std::uint8_t ch, std::uint8_t attr) {
+    for (int row = 1; row <= kRows; ++row) {
+      for (int column = 1; column <= kColumns; ++column) Put(column, row, ch, attr);
+    }
+  }
+  std::uint8_t Char(int column, int row) const {
+    return bytes[(row - 1) * kColumns * 2 + (column - 1) * 2];
+  }
+  std::uint8_t Attr(int column, int row) const {
+    return bytes[(row - 1) * kColumns * 2 + (column - 1) * 2 + 1];
+  }
+};
+
+bool IsBlankGlyph(char32_t glyph) {
+  return glyph == U' ' || glyph == U'\u00A0';
+}
+
+// Where the 80x25 screen sits on a terminal of some size.
+struct Placement {
+  int terminalColumns;
+  int terminalRows;
+  int offsetColumn;
+  int offsetRow;
+  int visibleColumns;
+  int visibleRows;
+};
+
+// Every terminal cell shows what the screen model says (the foreground of a blank is invisible
+// and so free), and the margins of a larger terminal are blank in the default colours.
+void ExpectShows(const Terminal& terminal, const Screen& screen, const TerminalCaps& caps,
+                 const Placement& place) {
+  int faults = 0;
+  for (int row = 1; row <= place.terminalRows && faults < 5; ++row) {
+    for (int column = 1; column <= place.terminalColumns && faults < 5; ++column) {
+      const ShownCell& shown = terminal.At(column, row);
+      const int modelColumn = column - place.offsetColumn;
+      const int modelRow = row - place.offsetRow;
+      ShownCell expected;
+      if (modelColumn >= 1 && modelColumn <= place.visibleColumns && modelRow >= 1 &&
+          modelRow <= place.visibleRows) {
+        const std::uint8_t attr = screen.Attr(modelColumn, modelRow);
+        expected = {kCp437ToUnicode[screen.Char(modelColumn, modelRow)], attr & 0x0F,
+                    (attr >> 4) & 7, caps.blink && (attr & 0x80) != 0};
+      }
+      const bool same = shown.glyph == expected.glyph && shown.bg == expected.bg &&
+                        shown.blink == expected.blink &&
+                        (IsBlankGlyph(expected.glyph) || shown.fg == expected.fg);
+      if (!same) {
+        ++faults;
+        ADD_FAILURE() << "terminal cell (" << column << ", " << row << ") shows U+" << std::hex
+                      << static_cast<unsigned>(shown.glyph) << std::dec << " fg " << shown.fg
+                      << " bg " << shown.bg << " blink " << shown.blink << "; expected U+"
+                      << std::hex << static_cast<unsigned>(expected.glyph) << std::dec << " fg "
+                      << expected.fg << " bg " << expected.bg << " blink " << expected.blink;
+      }
+    }
+  }
+}
+
+// Shows control bytes readably in failure messages.
+std::string Readable(std::string_view bytes) {
+  std::string text;
+  for (char ch : bytes) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte == 0x1B) {
+      text += "\\e";
+    } else if (byte < 0x20 || byte >= 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 15];
+    } else {
+      text += ch;
+    }
+  }
+  return text;
+}
+
+#define EXPECT_BYTES(actual, expected) EXPECT_EQ(Readable(actual), Readable(expected))
+
+// Every byte and every attribute, spread so that neighbours differ in all sorts of ways.
+Screen Patterned(unsigned seed) {
+  std::mt19937 random(seed);
+  Screen screen;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const int index = (row - 1) * kColumns + (column - 1);
+      // Runs of equal attributes, as real screens have, between stretches of noise.
+      const auto attr = static_cast<std::uint8_t>(row % 3 == 0 ? random() : index / 9 * 37);
+      screen.Put(column, row, static_cast<std::uint8_t>(index), attr);
+    }
+  }
+  return screen;
+}
+
+// Changes a scattering of cells: single cells, short gaps, long runs, blanks.
+void Scatter(Screen& screen, unsigned seed) {
+  std::mt19937 random(seed);
+  for (int k = 0; k < 300; ++k) {
+    const int column = 1 + static_cast<int>(random() % kColumns);
+    const int row = 1 + static_cast<int>(random() % kRows);
+    const int length = 1 + static_cast<int>(random() % 6);
+    for (int c = column; c < column + length && c <= kColumns; ++c) {
+      const bool blank = random() % 4 == 0;
+      screen.Put(c, row, blank ? ' ' : static_cast<std::uint8_t>(random()),
+                 static_cast<std::uint8_t>(random()));
+    }
+  }
+}
+
+std::string Frame(ScreenWriter& writer, const Screen& screen, int column, int row) {
+  std::string out;
+  writer.Frame(screen.bytes.data(), column, row, out);
+  return out;
+}
+
+// ---- Whole frames, replayed ----
+
+struct ReplayCase {
+  const char* name;
+  TerminalCaps caps;
+  Placement place;
+};
+
+constexpr TerminalCaps kSixteen{16, false, true};
+constexpr TerminalCaps kEight{8, false, true};
+constexpr TerminalCaps kTrue{256, true, true};
+constexpr TerminalCaps kNoBlink{16, false, false};
+
+constexpr Placement kExact{80, 25, 0, 0, 80, 25};
+
+class ReplayTest : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(ReplayTest, FramesAndTheirChangesShowTheScreen) {
+  const ReplayCase& test = GetParam();
+  const Placement& place = test.place;
+  ScreenWriter writer;
+  writer.Configure(test.caps, place.terminalColumns, place.terminalRows);
+  Terminal terminal(place.terminalColumns, place.terminalRows, test.caps);
+
+  Screen screen = Patterned(1);
+  const std::string first = Frame(writer, screen, 17, 9);
+  EXPECT_EQ(first.rfind("\x1b[0m\x1b[2J", 0), 0u) << "a full frame starts from a clean terminal";
+  terminal.Feed(first);
+  ExpectShows(terminal, screen, test.caps, place);
+
+  // The diffs: scattered changes, then blanks whose foreground alone changes, then a frame
+  // that changes nothing.
+  for (unsigned seed = 2; seed < 6; ++seed) {
+    Scatter(screen, seed);
+    terminal.Feed(Frame(writer, screen, 80, 25));
+    ExpectShows(terminal, screen, test.caps, place);
+  }
+  EXPECT_BYTES(Frame(writer, screen, 80, 25), "");
+
+  // The cursor lands on its cell, moved by the offset and kept inside the visible part.
+  for (const auto& [column, row] : {std::pair{1, 1}, {40, 13}, {80, 25}, {0, 99}}) {
+    terminal.Feed(Frame(writer, screen, column, row));
+    const int visibleColumn = std::clamp(column, 1, place.visibleColumns);
+    const int visibleRow = std::clamp(row, 1, place.visibleRows);
+    EXPECT_EQ(terminal.CursorColumn(), place.offsetColumn + visibleColumn) << column;
+    EXPECT_EQ(terminal.CursorRow(), place.offsetRow + visibleRow) << row;
+  }
+
+  // Invalidated, it draws everything again, whatever the terminal showed meanwhile.
+  writer.Invalidate();
+  Terminal scribbled(place.terminalColumns, place.terminalRows, test.caps);
+  scribbled.Feed(Frame(writer, screen, 5, 5));
+  ExpectShows(scribbled, screen, test.caps, place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColoursAndSizes, ReplayTest,
+    ::testing::Values(ReplayCase{"Sixteen", kSixteen, kExact}, ReplayCase{"Eight", kEight, kExact},
+                      ReplayCase{"TrueColour", kTrue, kExact},
+                      ReplayCase{"NoBlink", kNoBlink, kExact},
+                      ReplayCase{"Larger", kSixteen, {100, 30, 10, 2, 80, 25}},
+                      ReplayCase{"LargerOdd", kEight, {101, 32, 10, 3, 80, 25}},
+                      ReplayCase{"OneColumnMore", kSixteen, {81, 25, 0, 0, 80, 25}},
+                      ReplayCase{"OneRowShort", kSixteen, {80, 24, 0, 0, 80, 24}},
+                      ReplayCase{"Smaller", kTrue, {60, 20, 0, 0, 60, 20}},
+                      ReplayCase{"TallNarrow", kSixteen, {70, 40, 0, 7, 70, 25}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Exact bytes ----
+
+// A settled 80x25 terminal showing '.' in light grey on black with the cursor at (1, 1).
+class WriterTest : public ::testing::Test {
+ protected:
+  void Start(const TerminalCaps& caps) {
+    writer.Configure(caps, 80, 25);
+    screen.Fill('.', 0x07);
+    Frame(writer, screen, 1, 1);
+  }
+  std::string Next(int column, int row) { return Frame(writer, screen, column, row); }
+
+  ScreenWriter writer;
+  Screen screen;
+};
+
+TEST_F(WriterTest, EveryByteIsSentAsItsGlyph) {
+  Start(kSixteen);
+  const struct {
+    std::uint8_t byte;
+    const char* utf8;
+  } cases[] = {
+      {0x00, " "},      {0x01, "\u263A"}, {0x07, "\u2022"}, {0x0A, "\u25D9"}, {0x0D, "\u266A"},
+      {0x1B, "\u2190"}, {'A', "A"},       {0x7F, "\u2302"}, {0x82, "\u00E9"}, {0x9B, "\u00A2"},
+      {0xB1, "\u2592"}, {0xCD, "\u2550"}, {0xFF, "\u00A0"},
+  };
+  for (const auto& test : cases) {
+    screen.Put(10, 5, test.byte, 0x07);
+    EXPECT_BYTES(Next(11, 5), std::string("\x1b[5;10H") + test.utf8) << int{test.byte};
+    Next(1, 1);
+  }
+}
+
+TEST_F(WriterTest, ColoursMapToTheTerminalsKind) {
+  const struct {
+    TerminalCaps caps;
+    std::uint8_t attr;
+    const char* sgr;
+  } cases[] = {
+      {kSixteen, 0x04, "\x1b[31m"},     // red
+      {kSixteen, 0x01, "\x1b[34m"},     // blue
+      {kSixteen, 0x06, "\x1b[33m"},     // brown
+      {kSixteen, 0x03, "\x1b[36m"},     // cyan
+      {kSixteen, 0x08, "\x1b[90m"},     // dark grey
+      {kSixteen, 0x0C, "\x1b[91m"},     // light red
+      {kSixteen, 0x1E, "\x1b[93;44m"},  // yellow on blue
+      {kSixteen, 0x47, "\x1b[41m"},     // light grey on red
+      {kSixteen, 0x70, "\x1b[30;47m"},  // black on light grey
+      {kSixteen, 0x87, "\x1b[5m"},      // blinking
+      {kSixteen, 0x07, ""},             // nothing changes
+      {kEight, 0x0F, "\x1b[1m"},        // white: bold light grey
+      {kEight, 0x09, "\x1b[1;34m"},     // light blue
+      {kEight, 0x1E, "\x1b[1;33;44m"},
+      {kEight, 0x8C, "\x1b[1;5;31m"},
+      {kTrue, 0x1E, "\x1b[38;2;255;255;85;48;2;0;0;170m"},
+      {kTrue, 0x06, "\x1b[38;2;170;85;0m"},
+      {kTrue, 0x08, "\x1b[38;2;85;85;85m"},
+      {kTrue, 0x0F, "\x1b[38;2;255;255;255m"},
+      {kTrue, 0x70, "\x1b[38;2;0;0;0;48;2;170;170;170m"},
+      {kNoBlink, 0x87, ""},
+      {kNoBlink, 0x8C, "\x1b[91m"},
+  };
+  for (const auto& test : cases) {
+    Start(test.caps);
+    screen.Put(10, 5, 'A', test.attr);
+    EXPECT_BYTES(Next(11, 5), std::string("\x1b[5;10H") + test.sgr + "A")
+        << "attribute " << int{test.attr} << ", " << test.caps.colours << " colours";
+  }
+}
+
+TEST_F(WriterTest, BoldAndBlinkAreSwitchedOffOrResetWhicheverIsShorter) {
+  Start(kEight);
+  screen.Put(10, 5, 'A', 0x0F);
+  screen.Put(11, 5, 'B', 0x07);
+  screen.Put(12, 5, 'C', 0x8F);
+  screen.Put(13, 5, 'D', 0x01);  // "22;25;34" is longer than "0;34;40"
+  EXPECT_BYTES(Next(14, 5), "\x1b[5;10H\x1b[1mA\x1b[22mB\x1b[1;5mC\x1b[0;34;40mD");
+
+  Start(kSixteen);
+  screen.Put(10, 5, 'A', 0x8E);
+  screen.Put(11, 5, 'B', 0x07);
+  EXPECT_BYTES(Next(12, 5), "\x1b[5;10H\x1b[5;93mA\x1b[25;37mB");
+}
+
+TEST_F(WriterTest, OnlyChangedCellsAreSent) {
+  Start(kSixteen);
+  EXPECT_BYTES(Next(1, 1), "");
+
+  screen.Put(3, 2, 'X', 0x07);
+  screen.Put(70, 20, 'Y', 0x07);
+  EXPECT_BYTES(Next(71, 20), "\x1b[2;3HX\x1b[20;70HY");
+
+  // One unchanged cell between two changes is cheaper to write again than to jump over.
+  screen.Put(10, 5, 'A', 0x07);
+  screen.Put(12, 5, 'B', 0x07);
+  EXPECT_BYTES(Next(13, 5), "\x1b[5;10HA.B");
+
+  // Typing at the cursor: the glyph alone.
+  screen.Put(13, 5, 'C', 0x07);
+  EXPECT_BYTES(Next(14, 5), "C");
+}
+
+TEST_F(WriterTest, ChangesThatLookTheSameSendNothing) {
+  Start(kNoBlink);
+  screen.Put(1, 25, ' ', 0x07);
+  Next(1, 1);
+  // A blank shows no foreground; byte 0 shows as a blank too; this type shows no blink.
+  screen.Put(1, 25, 0x00, 0x0C);
+  screen.Put(2, 25, '.', 0x87);
+  EXPECT_BYTES(Next(1, 1), "");
+  // A different background is a change.
+  screen.Put(1, 25, ' ', 0x17);
+  EXPECT_BYTES(Next(1, 1), "\x1b[25H\x1b[44m \x1b[H");
+}
+
+TEST_F(WriterTest, CursorAloneMovesInTheShortestForm) {
+  Start(kSixteen);
+  EXPECT_BYTES(Next(40, 12), "\x1b[12;40H");
+  EXPECT_BYTES(Next(40, 12), "");
+  EXPECT_BYTES(Next(1, 7), "\x1b[7H");
+  EXPECT_BYTES(Next(5, 1), "\x1b[1;5H");
+  EXPECT_BYTES(Next(1, 1), "\x1b[H");
+  EXPECT_BYTES(Next(0, 30), "\x1b[25H");
+  EXPECT_BYTES(Next(99, -3), "\x1b[1;80H");
+}
+
+TEST_F(WriterTest, AfterTheLastColumnTheCursorIsPlacedAgain) {
+  Start(kSixteen);
+  screen.Put(80, 3, 'X', 0x07);
+  EXPECT_BYTES(Next(80, 3), "\x1b[3;80HX\x1b[3;80H");
+
+  screen.Put(80, 4, 'Y', 0x07);
+  screen.Put(1, 5, 'Z', 0x07);
+  EXPECT_BYTES(Next(2, 5), "\x1b[4;80HY\x1b[5HZ");
+
+  // On a wider terminal column 80 is not the terminal's last: the cursor is known after it.
+  writer.Configure(kSixteen, 81, 25);
+  Next(1, 1);
+  screen.Put(80, 3, 'W', 0x07);
+  EXPECT_BYTES(Next(80, 3), "\x1b[3;80HW\x1b[3;80H");
+  screen.Put(79, 3, 'V', 0x07);
+  EXPECT_BYTES(Next(80, 3), "\x1b[3;79HV");
+}
+
+TEST_F(WriterTest, AFullFrameClearsFirstAndStartsAtTheOffset) {
+  Start(kSixteen);
+  writer.Invalidate();
+  const std::string redraw = Next(1, 1);
+  const std::string_view home = "\x1b[0m\x1b[2J\x1b[H\x1b[37;40m..";
+  EXPECT_BYTES(redraw.substr(0, home.size()), home);
+
+  writer.Configure(kSixteen, 100, 30);
+  const std::string centred = Next(1, 1);
+  const std::string_view offset = "\x1b[0m\x1b[2J\x1b[3;11H\x1b[37;40m..";
+  EXPECT_BYTES(centred.substr(0, offset.size()), offset);
+  // Row 2 of the screen starts at terminal row 4, column 11.
+  EXPECT_NE(centred.find("\x1b[4;11H...."), std::string::npos);
+  // The frame ends in the last cell of the screen, and the cursor goes home from there.
+  EXPECT_BYTES(centred.substr(centred.size() - 9), "..\x1b[3;11H");
+}
+
+TEST_F(WriterTest, CellsOutsideASmallerTerminalAreNotSent) {
+  writer.Configure(kSixteen, 80, 24);
+  screen.Fill('.', 0x07);
+  Next(1, 1);
+  screen.Put(5, 25, 'X', 0x4F);
+  screen.Put(80, 25, 'X', 0x4F);
+  EXPECT_BYTES(Next(1, 1), "");
+  EXPECT_BYTES(Next(7, 25), "\x1b[24;7H");
+}
+
+// ---- Cost ----
+
+// Characters of the shortest parameter that sets this colour.
+std::size_t ColourParameterLength(int colour, bool background, const TerminalCaps& caps) {
+  if (!caps.trueColour) return 2;
+  std::size_t length = 4;  // "38;2" or "48;2"
+  const int pc = background ? colour & 7 : colour;
+  for (int level : kPaletteLevels[pc]) length += level >= 100 ? 4 : level >= 10 ? 3 : 2;
+  return length;
+}
+
+// The bytes no encoding can do without: each cell's glyph, and wherever the colours change an
+// SGR that sets just the colours that change.
+std::size_t LowerBound(const Screen& screen, const TerminalCaps& caps) {
+  std::size_t bytes = 0;
+  int previous = -1;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const char32_t code = kCp437ToUnicode[screen.Char(column, row)];
+      bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
+      const int attr = screen.Attr(column, row);
+      if (attr != previous) {
+        std::size_t parameters = 0;
+        if (previous < 0 || (attr & 0x0F) != (previous & 0x0F)) {
+          parameters += ColourParameterLength(attr & 0x0F, false, caps);
+        }
+        if (previous < 0 || (attr & 0x70) != (previous & 0x70)) {
+          parameters += (parameters > 0) + ColourParameterLength(attr >> 4, true, caps);
+        }
+        if (previous >= 0 && (attr & 0x80) != (previous & 0x80)) parameters += 2;
+        bytes += 3 + parameters;
+      }
+      previous = attr;
+    }
+  }
+  return bytes;
+}
+
+void Window(Screen& screen, int x, int y, int width, int height, std::uint8_t attr) {
+  for (int row = y; row <= y + height; ++row) {
+    const bool edge = row == y || row == y + height;
+    for (int column = x; column < x + width; ++column) {
+      std::uint8_t ch = edge ? 0xCD : ' ';
+      if (column == x) ch = row == y ? 0xC9 : row == y + height ? 0xC8 : 0xBA;
+      if (column == x + width - 1) ch = row == y ? 0xBB : row == y + height ? 0xBC : 0xBA;
+      screen.Put(column, row, ch, attr);
+    }
+  }
+  for (int row = y + 1; row <= y + height; ++row) {
+    for (int column = x + width; column <= x + width + 1; ++column) {
+      screen.Put(column, row, screen.Char(column, row), screen.Attr(column, row) & 0x0F);
+    }
+  }
+  for (int column = x + 2; column <= x + width + 1; ++column) {
+    screen.Put(column, y + height + 1, screen.Char(column, y + height + 1),
+               screen.Attr(column, y + height + 1) & 0x0F);
+  }
+}
+
+TEST(ScreenWriterCost, MenuFrameStaysNearTheSmallestEncoding) {
+  Screen menu;
+  menu.Fill(0xB1, 0x71);
+  menu.Write(1, 1, std::string(28, ' ') + "KALVIMORENA  verze 2.2" + std::string(30, ' '), 0x71);
+  Window(menu, 20, 5, 40, 10, 0x2F);
+  menu.Write(30, 5, " Hlavni nabidka ", 0x2F);
+  for (int item = 0; item < 4; ++item) menu.Write(25, 7 + 2 * item, "1 ... polozka", 0x2F);
+  Window(menu, 5, 18, 70, 5, 0x5F);
+  menu.Write(33, 18, " Informace... ", 0x5F);
+  menu.Write(8, 20, "Zadejte cislo volby", 0x5F);
+
+  for (const TerminalCaps& caps : {kEight, kSixteen, kTrue}) {
+    ScreenWriter writer;
+    writer.Configure(caps, 80, 25);
+    const std::string frame = Frame(writer, menu, 40, 21);
+    const std::size_t bound = LowerBound(menu, caps);
+    EXPECT_LE(frame.size() * 100, bound * 110) << frame.size() << " bytes against " << bound;
+    EXPECT_BYTES(Frame(writer, menu, 40, 21), "");
+
+    // One typed character: its position, its colours and the glyph.
+    menu.Put(45, 20, 'x', 0x5F);
+    EXPECT_LE(Frame(writer, menu, 46, 20).size(), caps.trueColour ? 45u : 20u);
+    menu.Put(45, 20, ' ', 0x5F);
+    Frame(writer, menu, 40, 21);
+  }
+}
+
+}  // namespace
+}  // namespace console
