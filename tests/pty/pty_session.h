@@ -1,0 +1,164 @@
+// A program run in a pseudo-terminal whose output is read back by a terminal emulator.
+//
+// The child becomes a session leader with the pseudo-terminal as its controlling terminal, so
+// it meets what a user's terminal gives it: a tty on its standard streams, SIGINT from the
+// line discipline while ISIG is set, SIGWINCH on a size change, SIGHUP when the terminal goes
+// away. Everything it writes goes through libvterm; the emulator's replies to queries (cursor
+// position reports, device attributes) go back to the child as a real terminal's would, and
+// nothing else is ever typed but what the test sends.
+//
+// Nothing here waits without a deadline. The destructor kills the child's process group when
+// it still runs, so a failed test never leaves a process behind.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/screen_grid.h"
+
+struct VTerm;
+struct VTermScreen;
+
+namespace testing_support {
+
+using std::chrono::milliseconds;
+
+// Where a standard stream of the child goes.
+enum class StreamTarget {
+  kTerminal,  // the pseudo-terminal
+  kDevNull,   // /dev/null
+  kPipe,      // a pipe: the test reads what was written (stdout, stderr), or nothing is ever
+              // written into it (stdin)
+};
+
+struct PtyOptions {
+  std::string program;
+  std::vector<std::string> arguments;  // argv[1..]
+  // Over the base environment (PATH, HOME, LANG=C.UTF-8, TERM=xterm-256color and any
+  // sanitizer options of the test process): "NAME=value" sets, a bare "NAME" removes.
+  std::vector<std::string> environment;
+  int columns = 80;
+  int rows = 25;
+  bool answerQueries = true;
+  StreamTarget stdinTarget = StreamTarget::kTerminal;
+  StreamTarget stdoutTarget = StreamTarget::kTerminal;
+  StreamTarget stderrTarget = StreamTarget::kTerminal;
+};
+
+struct ExitStatus {
+  bool signalled = false;
+  int code = 0;  // exit status, or the signal number when signalled
+
+  static ExitStatus Exited(int code) { return {false, code}; }
+  static ExitStatus KilledBy(int signal) { return {true, signal}; }
+  friend bool operator==(const ExitStatus&, const ExitStatus&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const ExitStatus& status);
+
+// The settings of a terminal in the manner of `stty -g`: flags and control characters in hex.
+std::string TermiosSettings(const termios& settings);
+
+class PtySession {
+ public:
+  // Starts the program at once. A program that cannot be started exits with status 127.
+  explicit PtySession(PtyOptions options);
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  pid_t Pid() const { return pid_; }
+
+  // ---- Talking to the child ----
+
+  void Send(std::string_view bytes);
+  // Sends the signal to the child's process.
+  void Signal(int signal);
+  // New terminal size for the emulator and the kernel; the child's foreground process group
+  // receives SIGWINCH.
+  void Resize(int columns, int rows);
+  // The terminal goes away: the child's side is hung up.
+  void CloseMaster();
+
+  // ---- Waiting ----
+
+  // Reads the child's output into the emulator for at most `timeout`, returning early when
+  // `done` holds (checked after every read). True when it held.
+  bool WaitFor(const std::function<bool()>& done, milliseconds timeout);
+  // True once `utf8` stands somewhere on one row of the emulator screen.
+  bool WaitForText(std::string_view utf8, milliseconds timeout);
+  // Reads output until none has come for `quiet` (or `timeout` passed); for checking that
+  // nothing more arrives.
+  void Settle(milliseconds quiet = milliseconds(150), milliseconds timeout = milliseconds(3000));
+  // Waits for the child to end, reading its output meanwhile and all that is left after.
+  // Empty when it still runs after `timeout`.
+  std::optional<ExitStatus> WaitExit(milliseconds timeout);
+  bool Running();
+
+  // ---- What the terminal shows ----
+
+  // Each cell's character and colours turned back into a PC attribute. Colours that no PC
+  // colour gives (a 256-colour index outside the 16, an RGB value off the VGA palette, a bright
+  // background) are listed in `colourProblems` when given and kept as their nearest bits.
+  Grid ScreenGrid(std::vector<std::string>* colourProblems = nullptr) const;
+  // The grid with the cursor position.
+  ScreenImage Screen(std::vector<std::string>* colourProblems = nullptr) const;
+  std::string RowText(int row) const;  // 1-based, UTF-8, trailing blanks kept
+  CursorPosition Cursor() const;       // 1-based
+  bool CursorVisible() const { return cursorVisible_; }
+  bool AlternateScreen() const { return alternateScreen_; }
+  int Bells() const { return bells_; }
+
+  // ---- What passed ----
+
+  std::size_t BytesReceived() const { return output_.size(); }
+  const std::string& Output() const { return output_; }
+  // Bytes the emulator answered to queries (sent to the child only with answerQueries).
+  const std::string& Replies() const { return replies_; }
+  // What the child wrote into a stdout or stderr pipe.
+  const std::string& StdoutPipeText() const { return stdoutText_; }
+  const std::string& StderrPipeText() const { return stderrText_; }
+
+  // The terminal settings at start, and now (the child's terminal stays readable after its
+  // exit until CloseMaster).
+  const std::string& SettingsBefore() const { return settingsBefore_; }
+  std::string SettingsNow() const;
+
+ private:
+  // One poll over the terminal and the pipes; false when nothing came within `timeout`.
+  bool PumpOnce(milliseconds timeout);
+  void Feed(const char* bytes, std::size_t length);
+  bool Reap(bool block);
+  friend struct EmulatorCallbacks;
+
+  int master_ = -1;
+  int slave_ = -1;
+  int stdoutPipe_ = -1;
+  int stderrPipe_ = -1;
+  int stdinPipe_ = -1;
+  pid_t pid_ = -1;
+  std::optional<ExitStatus> exit_;
+  bool answerQueries_ = true;
+
+  VTerm* vterm_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  bool cursorVisible_ = true;
+  bool alternateScreen_ = false;
+  int bells_ = 0;
+
+  std::string output_;
+  std::string replies_;
+  std::string stdoutText_;
+  std::string stderrText_;
+  std::string settingsBefore_;
+};
+
+}  // namespace testing_support
