@@ -1,0 +1,108 @@
+// The bytes a terminal sends for key presses, turned into the codes of a PC keyboard.
+//
+// A key with a character comes as its code page 437 code; a key without one comes in two
+// parts, 0 and then its PC scan code. The terminal is read in raw mode with signals left on,
+// so Ctrl-C and Ctrl-Z never arrive here as bytes.
+//
+// What the decoder makes of the less obvious inputs:
+// - ESC followed by a key within kEscapeTimeoutMs is that key with Alt, where the PC has an
+//   Alt code for it (Alt-B is 0, 48); where it has none the ESC is an Escape of its own and the
+//   key follows it unchanged (ESC Ctrl-A is 27, 1).
+// - ESC ESC is two Escapes, except that an ESC in front of a whole key sequence is rxvt's way
+//   of sending Alt with that key (ESC ESC [ A is Alt-Up). Two Escapes typed while the program
+//   was busy arrive together and must stay two Escapes; Alt-Esc itself is taken by most window
+//   managers and never reaches the terminal, so it is not produced.
+// - ESC [ and ESC O with nothing after them in time are Alt-[ and Alt-O.
+// - A control sequence that is not a known key is dropped whole, up to its final byte; one cut
+//   short by a byte that cannot belong to it is dropped and that byte read afresh.
+// - Typed text is UTF-8. A character of code page 437 comes as its byte, a Latin letter that
+//   code page 437 lacks as its letter without the diacritic (ř as r), anything else and every
+//   malformed byte is dropped.
+// - When the queue is full, further keys are dropped whole: a two-part key is never split.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace console {
+
+// A lone Escape is told from the start of a sequence by this: terminals send a sequence's bytes
+// together, while no typist follows Escape with another key this fast.
+inline constexpr int kEscapeTimeoutMs = 25;
+
+class KeyDecoder {
+ public:
+  // Decodes the bytes; complete keys are queued, an incomplete sequence or character is held
+  // for the next call.
+  void Feed(const std::uint8_t* bytes, std::size_t count);
+  // No byte followed within kEscapeTimeoutMs: resolves what is held.
+  void Flush();
+  // A sequence or character is incomplete: the caller should read with the timeout and call
+  // Flush() when nothing comes.
+  bool AwaitingMore() const;
+  // The next code, a two-part key as 0 and then its scan code. False when none is queued.
+  bool Pop(std::uint8_t& code);
+  // Forgets every held byte and queued code (after a resume, say).
+  void Reset();
+
+  // One read of 256 bytes gives at most two codes a byte; a few more may come from a sequence
+  // held over from the read before.
+  static constexpr std::size_t kQueueCapacity = 512 + 8;
+  static constexpr int kMaxParameters = 4;
+
+ private:
+  enum class State : std::uint8_t {
+    kGround,
+    kEscape,      // ESC seen
+    kCsi,         // ESC [
+    kSs3,         // ESC O
+    kLinuxFKey,   // ESC [ [, the Linux console's F1..F5
+    kUtf8,        // inside a multi-byte character
+  };
+
+  void Decode(std::uint8_t byte);
+  void DecodeGround(std::uint8_t byte);
+  void DecodeEscape(std::uint8_t byte);
+  void DecodeSequence(std::uint8_t byte);
+  void DecodeLinuxFKey(std::uint8_t byte);
+  void DecodeUtf8(std::uint8_t byte);
+
+  void StartSequence(State state);
+  void FinishSequence(std::uint8_t final);
+  void StartUtf8(std::uint8_t lead);
+
+  void DeliverKey(std::string_view form, int character, unsigned modifiers, bool altPrefix);
+  void DeliverSingleByte(std::uint8_t byte, bool altPrefix);
+  void DeliverSequence(std::string_view form, unsigned modifiers);
+  void ResolveDoubleEscape();
+
+  void PushCode(std::uint8_t code);
+  void PushTwoPart(std::uint8_t scanCode);
+
+  State state_ = State::kGround;
+
+  // An ESC came before the ESC that began the sequence now held.
+  bool doubleEscape_ = false;
+
+  // The sequence after ESC [ or ESC O: numeric parameters, and whether it can still be a key.
+  int parameters_[kMaxParameters] = {};
+  int parameterCount_ = 0;  // 0 while no parameter byte came
+  bool sequenceEmpty_ = true;
+  bool sequenceKnowable_ = true;
+  bool intermediateSeen_ = false;
+
+  // The character being assembled from UTF-8, its bytes still to come and the range the next
+  // one must lie in (narrower after some lead bytes, which rules out overlong forms and
+  // surrogates).
+  char32_t codePoint_ = 0;
+  int continuationsLeft_ = 0;
+  std::uint8_t nextLow_ = 0x80;
+  std::uint8_t nextHigh_ = 0xBF;
+
+  std::uint8_t queue_[kQueueCapacity] = {};
+  std::size_t queueHead_ = 0;
+  std::size_t queueCount_ = 0;
+};
+
+}  // namespace console
