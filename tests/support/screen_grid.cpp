@@ -317,6 +317,7 @@ std::string DescribeDifferences(const Grid& expected, const Grid& actual) {
       }
     }
     if (!rowDiffers) continue;
+    markers.erase(markers.find_last_not_of(' ') + 1);
     rows << "row " << row << ":\n"
          << "  expected chars " << CharRow(expected, row) << '\n'
          << "  actual   chars " << CharRow(actual, row) << '\n'
