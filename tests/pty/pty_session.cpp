@@ -324,7 +324,31 @@ void PtySession::CloseMaster() {
 
 void PtySession::Feed(const char* bytes, std::size_t length) {
   output_.append(bytes, length);
-  vterm_input_write(vterm_, bytes, length);
+  // The emulator is fed up to each sequence that leaves the alternate screen, which is taken
+  // as it stands then; a read that ends inside such a sequence keeps its start for the next.
+  static constexpr std::string_view kLeaveAlternate[] = {"\x1b[?1049l", "\x1b[?1047l",
+                                                         "\x1b[?47l"};
+  std::string text = heldBack_ + std::string(bytes, length);
+  heldBack_.clear();
+  std::size_t fed = 0;
+  for (std::size_t escape = text.find('\x1b'); escape != std::string::npos;
+       escape = text.find('\x1b', escape + 1)) {
+    const std::string_view rest = std::string_view(text).substr(escape);
+    for (std::string_view leave : kLeaveAlternate) {
+      if (rest.size() < leave.size() && leave.starts_with(rest)) {
+        vterm_input_write(vterm_, text.data() + fed, escape - fed);
+        heldBack_ = rest;
+        return;
+      }
+      if (rest.starts_with(leave)) {
+        vterm_input_write(vterm_, text.data() + fed, escape - fed);
+        fed = escape;
+        if (alternateScreen_) lastAlternate_ = Screen();
+        break;
+      }
+    }
+  }
+  vterm_input_write(vterm_, text.data() + fed, text.size() - fed);
 }
 
 bool PtySession::PumpOnce(milliseconds timeout) {

@@ -115,6 +115,9 @@ class PtySession {
   CursorPosition Cursor() const;       // 1-based
   bool CursorVisible() const { return cursorVisible_; }
   bool AlternateScreen() const { return alternateScreen_; }
+  // The alternate screen as it stood just before the child last left it, so that what a
+  // program draws on its way out can be checked; empty while it never left.
+  const std::optional<ScreenImage>& ScreenBeforeLeavingAlternate() const { return lastAlternate_; }
   int Bells() const { return bells_; }
 
   // ---- What passed ----
@@ -155,6 +158,8 @@ class PtySession {
   int bells_ = 0;
 
   std::string output_;
+  std::string heldBack_;  // the start of what may be a leave-alternate-screen sequence
+  std::optional<ScreenImage> lastAlternate_;
   std::string replies_;
   std::string stdoutText_;
   std::string stderrText_;

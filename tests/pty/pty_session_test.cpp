@@ -71,7 +71,10 @@ TEST(PtySession, CharactersCursorAndByteCount) {
 }
 
 TEST(PtySession, AlternateScreenAndCursorVisibilityAreTracked) {
-  PtySession session(Shell(R"(printf 'main\033[?1049h\033[?25lalt'; read line; printf '\033[?1049l\033[?25h')"));
+  // The leaving sequence comes split over two writes.
+  PtySession session(Shell(
+      R"(printf 'main\033[?1049h\033[?25lalt'; read line; printf 'bye\033[?10'; sleep 0.1;)"
+      R"( printf '49l\033[?25h')"));
   ASSERT_TRUE(session.WaitFor([&] { return session.AlternateScreen(); }, 5s));
   ASSERT_TRUE(session.WaitForText("alt", 5s));
   EXPECT_FALSE(session.CursorVisible());
@@ -80,6 +83,10 @@ TEST(PtySession, AlternateScreenAndCursorVisibilityAreTracked) {
   EXPECT_FALSE(session.AlternateScreen());
   EXPECT_TRUE(session.CursorVisible());
   EXPECT_EQ(session.RowText(1).substr(0, 4), "main");  // the main screen is back as it was
+  ASSERT_TRUE(session.ScreenBeforeLeavingAlternate());
+  const Grid& last = session.ScreenBeforeLeavingAlternate()->grid;
+  // "alt" after "main"; "bye" on the row below the echoed line end.
+  EXPECT_EQ(std::u32string({last.At(5, 1).ch, last.At(1, 2).ch, last.At(3, 2).ch}), U"abe");
 }
 
 TEST(PtySession, QueriesAreAnsweredLikeATerminal) {
