@@ -11,19 +11,19 @@
 
 namespace reckoning {
 
-// One of fourteen calendars for every year 1900..1989, letter k for year 1900 + k - 1.
-// Common years take T..Z, leap years M..S, by the weekday of 1 January (Sunday T or M, then
-// backwards through the week: Monday Z or S, ..., Saturday U or N). The calendar repeats
-// every 28 years in this range, as 1900 is the only century year in it and is not leap.
+// One of fourteen calendars for every year 1900..1989, letter k for year 1900 + k - 1, named by
+// the weekday of 1 January: common years Sunday T, Monday Z, Tuesday Y and on down to Saturday
+// U; leap years the same from M, S, R down to N. From 1901 on the letters repeat every 28
+// years, since no century year falls between 1901 and 1989 (1900 itself is a common year).
 inline constexpr std::string_view YearLetters =
-    "ZYXWOTZYQV"  // 1900..1909
-    "UTSXWVNZYX"  // 1910..1919
-    "PUTZRWVUMY"  // 1920..1929
-    "XWOTZYQVUT"  // 1930..1939
-    "SXWVNZYXPU"  // 1940..1949
-    "TZRWVUMYXW"  // 1950..1959
-    "OTZYQVUTSX"  // 1960..1969
-    "WVNZYXPUTZ"  // 1970..1979
+    "ZYXWOTZYQV"   // 1900..1909
+    "UTSXWVNZYX"   // 1910..1919
+    "PUTZRWVUMY"   // 1920..1929
+    "XWOTZYQVUT"   // 1930..1939
+    "SXWVNZYXPU"   // 1940..1949
+    "TZRWVUMYXW"   // 1950..1959
+    "OTZYQVUTSX"   // 1960..1969
+    "WVNZYXPUTZ"   // 1970..1979
     "RWVUMYXWOT";  // 1980..1989
 
 // A key is a group letter (A..D, for the occupation texts) followed by the seven calendar
@@ -73,13 +73,13 @@ inline constexpr std::array<std::array<std::uint8_t, 13>, 8> WeekPlaceTable = {{
     //   week 0   week 1   week 2   week 3   week 4   week 5
     //    m   f    m   f    m   f    m   f    m   f    m   f
     {},  // key indices count from 1
-    {5,   5, 22,  46, 17,  37, 36,  48, 59,  65, 51,   6,  9},    // 1, Friday
-    {0,  28, 40,  58,  2,  10, 64,  38, 56,  11, 35,   0,  0},    // 2, Sunday
-    {4,  29, 19,  53, 67,  30, 13,  69, 32,   1, 31,   0,  0},    // 3, Thursday
-    {1,  74, 15,   4, 49,  47, 12,  20, 39,  26, 33,   0,  0},    // 4, Monday
-    {3,  23, 42,  21, 60,  44, 24,  16,  3,  48, 52,   0,  0},    // 5, Wednesday
-    {2,  34, 18,  27, 25,  14, 57,  41, 45,  50, 62,   0,  0},    // 6, Tuesday
-    {6,  73,  8,  63, 55,  66, 70,  54, 68,  61, 71,  72,  7},    // 7, Saturday
+    {5,   5, 22,  46, 17,  37, 36,  48, 59,  65, 51,   6,  9},  // 1, Friday
+    {0,  28, 40,  58,  2,  10, 64,  38, 56,  11, 35,   0,  0},  // 2, Sunday
+    {4,  29, 19,  53, 67,  30, 13,  69, 32,   1, 31,   0,  0},  // 3, Thursday
+    {1,  74, 15,   4, 49,  47, 12,  20, 39,  26, 33,   0,  0},  // 4, Monday
+    {3,  23, 42,  21, 60,  44, 24,  16,  3,  48, 52,   0,  0},  // 5, Wednesday
+    {2,  34, 18,  27, 25,  14, 57,  41, 45,  50, 62,   0,  0},  // 6, Tuesday
+    {6,  73,  8,  63, 55,  66, 70,  54, 68,  61, 71,  72,  7},  // 7, Saturday
 }};
 // clang-format on
 
@@ -123,6 +123,8 @@ inline constexpr std::array<std::array<std::uint16_t, 14>, 13> FemalePastYears =
 // clang-format on
 
 // Column of a calendar letter in the past-year tables.
-constexpr int PastYearColumn(char pismeno) { return pismeno - 'M'; }
+constexpr int PastYearColumn(char pismeno) {
+  return pismeno - 'M';
+}
 
 }  // namespace reckoning
