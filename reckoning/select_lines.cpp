@@ -15,17 +15,17 @@ int DayRangeBase(int day) {
   return 42;
 }
 
-std::array<std::string_view, 4> SelectTraitLines(const BirthRecord& record) {
-  const int base = TraitSetBase(record.placeIndex);
+std::array<std::string_view, 4> SelectTraitLines(const BirthRecord& birth) {
+  const int base = TraitSetBase(birth.placeIndex);
   std::array<std::string_view, 4> lines;
-  for (int s = 1; s <= 4; ++s) lines[s - 1] = TraitLines[4 * (record.keyIndex - 1) + s + base];
+  for (int s = 1; s <= 4; ++s) lines[s - 1] = TraitLines[4 * (birth.keyIndex - 1) + s + base];
   return lines;
 }
 
-std::array<std::string_view, 3> SelectTaskLines(const BirthRecord& record) {
-  const int base = DayRangeBase(record.day);
+std::array<std::string_view, 3> SelectTaskLines(const BirthRecord& birth) {
+  const int base = DayRangeBase(birth.day);
   std::array<std::string_view, 3> lines;
-  for (int s = 1; s <= 3; ++s) lines[s - 1] = TaskLines[s + 3 * record.weekday + base];
+  for (int s = 1; s <= 3; ++s) lines[s - 1] = TaskLines[s + 3 * birth.weekday + base];
   return lines;
 }
 

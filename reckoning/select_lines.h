@@ -14,10 +14,10 @@ int TraitSetBase(int placeIndex);
 // First line of a day range, less one: 0 for days 1..11, 21 for 12..21, 42 for 22..31.
 int DayRangeBase(int day);
 
-// The four lines of the record's trait cell (by keyIndex and placeIndex), empty ones included.
-std::array<std::string_view, 4> SelectTraitLines(const BirthRecord& record);
+// The four lines of the trait cell (by keyIndex and placeIndex), empty ones included.
+std::array<std::string_view, 4> SelectTraitLines(const BirthRecord& birth);
 
-// The three lines of the record's task cell (by weekday and day), empty ones included.
-std::array<std::string_view, 3> SelectTaskLines(const BirthRecord& record);
+// The three lines of the task cell (by weekday and day), empty ones included.
+std::array<std::string_view, 3> SelectTaskLines(const BirthRecord& birth);
 
 }  // namespace reckoning
