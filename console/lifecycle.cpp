@@ -1,4 +1,6 @@
 // Bringing the services up, the pause, and the program's end.
+#include <cstdlib>
+
 #include "console/host.h"
 #include "console/printer_device.h"
 #include "console/service_state.h"
@@ -34,6 +36,11 @@ void PauseMs(unsigned milliseconds) {
   host->Sleep(milliseconds);
 }
 
-void ExitProgram(int code) { host->Exit(code, {}); }
+void Bell() { host->Bell(); }
+
+void ExitProgram(int code) {
+  host->Exit(code, {});
+  std::abort();  // a host's Exit does not return
+}
 
 }  // namespace console

@@ -46,11 +46,6 @@ constexpr std::array<Utf8Glyph, 256> kGlyphs = [] {
   return glyphs;
 }();
 
-// A blank shows only its background, so its foreground need not be right on the terminal.
-constexpr bool IsBlank(std::uint8_t ch) {
-  return kCp437ToUnicode[ch] == U' ' || kCp437ToUnicode[ch] == U'\u00A0';
-}
-
 // ---- Colours ----
 
 enum class ColourMode { Eight, Sixteen, TrueColour };
@@ -105,7 +100,9 @@ Pen PenFor(std::uint8_t attr, const TerminalCaps& caps) {
 // Whether two model cells look the same on the terminal.
 bool SameLook(const std::uint8_t* a, const std::uint8_t* b, const TerminalCaps& caps) {
   if (kCp437ToUnicode[a[0]] != kCp437ToUnicode[b[0]]) return false;
-  const int ignored = (IsBlank(a[0]) ? 0x0F : 0) | (caps.blink ? 0 : 0x80);
+  // Every colour the terminal can show is kept exact, a blank's foreground too, so that the
+  // terminal holds what the model holds; only blink goes where the type has none.
+  const int ignored = caps.blink ? 0 : 0x80;
   return ((a[1] ^ b[1]) & ~ignored) == 0;
 }
 
@@ -116,7 +113,9 @@ constexpr int kSequenceCapacity = 64;
 
 class Sequence {
  public:
-  void Put(char ch) { bytes_[length_++] = ch; }
+  void Put(char ch) {
+    if (length_ < kSequenceCapacity) bytes_[length_++] = ch;
+  }
   void Put(const char* text) {
     while (*text != '\0') Put(*text++);
   }
@@ -226,7 +225,7 @@ int CursorPositionLength(int column, int row) {
 int PutCell(const std::uint8_t* cell, Pen& pen, const TerminalCaps& caps, std::string* out) {
   const Pen wanted = PenFor(cell[1], caps);
   const bool penFits = pen.bg == wanted.bg && pen.blink == wanted.blink &&
-                       (IsBlank(cell[0]) || (pen.fg == wanted.fg && pen.bold == wanted.bold));
+                       pen.fg == wanted.fg && pen.bold == wanted.bold;
   int bytes = 0;
   if (!penFits) {
     const ColourMode mode = ModeOf(caps);

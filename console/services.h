@@ -72,9 +72,11 @@ std::int32_t ReadNumber(Channel channel);
 Text ReadText(Channel channel, int maxLength);
 void SkipLine(Channel channel);
 
-// ---- Time and end (lifecycle.cpp) ----
+// ---- Time, bell and end (lifecycle.cpp) ----
 
 void PauseMs(unsigned milliseconds);
+// The terminal's bell, once.
+void Bell();
 [[noreturn]] void ExitProgram(int code);
 
 // Brings the services up in their order: input/output runtime, console, printer channel.

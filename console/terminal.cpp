@@ -113,7 +113,7 @@ void Terminal::Start() {
   raw_.c_cc[VMIN] = 1;
   raw_.c_cc[VTIME] = 0;
 
-  frame_.reserve(64 * 1024);
+  frame_.reserve(96 * 1024);  // a truecolour frame with every cell changed
   EnterRawMode();
   Resized();
 }

@@ -49,6 +49,11 @@ RunResult RunProgram(FakeHost& host, FakePrinter& printer) {
   return result;
 }
 
+ScreenImage CurrentScreen() {
+  return {GridFromScreenCells(console::ScreenCells),
+          CursorPosition{console::cursorColumn, console::cursorRow}};
+}
+
 void StartFakeServices(FakeHost& host, FakePrinter& printer) {
   console::InstallHost(&host);
   console::InstallPrinter(&printer);

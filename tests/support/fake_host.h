@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/host.h"
+#include "support/screen_grid.h"
 
 namespace testing_support {
 
@@ -26,7 +27,12 @@ class FakeHost final : public console::Host {
   void Type(std::string_view bytes) { bursts_.emplace_back(bytes); }
   // Each byte a burst of its own, as a person typing.
   void TypeSlowly(std::string_view bytes);
-  bool ScriptUsedUp() const { return bursts_.empty(); }
+  bool ScriptUsedUp() const {
+    for (const std::string& burst : bursts_) {
+      if (!burst.empty()) return false;
+    }
+    return true;
+  }
 
   void Present() override { ++presents; }
   std::size_t ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) override;
@@ -78,6 +84,9 @@ struct RunResult {
 
 // Installs the fakes and runs the program's main routine until it ends or the keys run out.
 RunResult RunProgram(FakeHost& host, FakePrinter& printer);
+
+// The screen model and cursor as they stand now.
+ScreenImage CurrentScreen();
 
 // Installs the fakes and starts the console services alone, for tests of single routines.
 void StartFakeServices(FakeHost& host, FakePrinter& printer);

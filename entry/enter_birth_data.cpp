@@ -1,0 +1,67 @@
+#include "entry/enter_birth_data.h"
+
+#include "console/cp437.h"
+#include "console/services.h"
+#include "reckoning/birth_record.h"
+#include "reckoning/compute_past_life.h"
+#include "screen/toolkit.h"
+
+namespace entry {
+
+using console::operator""_cp437;
+
+namespace {
+
+constexpr std::string_view kCaption = "   Zadání dat osoby...   "_cp437;
+constexpr std::string_view kDayLabel = "  DEN :            "_cp437;
+constexpr std::string_view kMonthLabel = "MESIC :            "_cp437;
+constexpr std::string_view kYearLabel = "  ROK :            "_cp437;
+constexpr std::string_view kNameLabel = "JMENO :            "_cp437;
+constexpr std::string_view kDiagnostic = " Debug:  Pismeno = "_cp437;
+
+constexpr int kLabelColumn = 25;
+constexpr int kInputColumn = 33;
+constexpr int kMaxNameLength = 80;
+
+// Asks for one number on `row` until a value in min..max is typed; the label's twelve blanks
+// clear the input position each time it is written again.
+std::int32_t ReadField(std::string_view label, int row, std::int32_t min, std::int32_t max) {
+  using namespace console;
+  for (;;) {
+    MoveCursor(kLabelColumn, row);
+    WriteText(ConsoleOut, label);
+    MoveCursor(kInputColumn, row);
+    const std::int32_t value = ReadNumber(ConsoleIn);
+    SkipLine(ConsoleIn);
+    if (TakeIoStatus() == 0 && value >= min && value <= max) return value;
+  }
+}
+
+}  // namespace
+
+void EnterBirthData() {
+  using namespace console;
+  using reckoning::record;
+  screen::DrawWindow(kCaption, 18, 5, 44, 10, 4, 15, 32);
+  SetForeground(0);
+
+  record.day = static_cast<std::uint8_t>(ReadField(kDayLabel, 8, 1, 31));
+  record.month = static_cast<std::uint8_t>(ReadField(kMonthLabel, 9, 1, 12));
+  record.year = static_cast<std::uint16_t>(ReadField(kYearLabel, 10, 1900, 1989));
+  for (;;) {
+    MoveCursor(kLabelColumn, 12);
+    WriteText(ConsoleOut, kNameLabel);
+    MoveCursor(kInputColumn, 12);
+    record.name = ReadText(ConsoleIn, kMaxNameLength);
+    SkipLine(ConsoleIn);
+    if (TakeIoStatus() == 0) break;
+  }
+
+  reckoning::ComputePastLife();
+
+  WriteText(ConsoleOut, kDiagnostic);
+  WriteChar(ConsoleOut, record.pismeno);
+  EndLine(ConsoleOut);
+}
+
+}  // namespace entry
