@@ -45,7 +45,9 @@ bool WriteAll(int fd, const char* bytes, std::size_t length) {
   return true;
 }
 
-void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+void SetNonBlocking(int fd) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
 
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes) {
   std::vector<std::string> environment;
@@ -194,8 +196,8 @@ const VTermScreenCallbacks kScreenCallbacks = {
 // ---- Free helpers ----
 
 std::ostream& operator<<(std::ostream& out, const ExitStatus& status) {
-  if (status.signalled) return out << "killed by signal " << status.code << " ("
-                                   << strsignal(status.code) << ")";
+  if (status.signalled)
+    return out << "killed by signal " << status.code << " (" << strsignal(status.code) << ")";
   return out << "exit status " << status.code;
 }
 
@@ -244,7 +246,7 @@ PtySession::PtySession(PtyOptions options) : answerQueries_(options.answerQuerie
   if (options.stderrTarget == StreamTarget::kPipe && pipe2(errPipe, O_CLOEXEC) != 0) Fail("pipe");
   const int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
   auto source = [&](StreamTarget target, int pipeEnd) {
-    return target == StreamTarget::kTerminal ? slave_
+    return target == StreamTarget::kTerminal  ? slave_
            : target == StreamTarget::kDevNull ? devNull
                                               : pipeEnd;
   };
@@ -310,8 +312,7 @@ void PtySession::Signal(int signal) {
 
 void PtySession::Resize(int columns, int rows) {
   vterm_set_size(vterm_, rows, columns);
-  const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0,
-                     0};
+  const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
   if (master_ >= 0) ioctl(master_, TIOCSWINSZ, &size);
 }
 
@@ -326,8 +327,7 @@ void PtySession::Feed(const char* bytes, std::size_t length) {
   output_.append(bytes, length);
   // The emulator is fed up to each sequence that leaves the alternate screen, which is taken
   // as it stands then; a read that ends inside such a sequence keeps its start for the next.
-  static constexpr std::string_view kLeaveAlternate[] = {"\x1b[?1049l", "\x1b[?1047l",
-                                                         "\x1b[?47l"};
+  static constexpr std::string_view kLeaveAlternate[] = {"\x1b[?1049l", "\x1b[?1047l", "\x1b[?47l"};
   std::string text = heldBack_ + std::string(bytes, length);
   heldBack_.clear();
   std::size_t fed = 0;
@@ -374,7 +374,8 @@ bool PtySession::PumpOnce(milliseconds timeout) {
       if (fd == master_) {
         Feed(buffer, static_cast<std::size_t>(got));
       } else {
-        (fd == stdoutPipe_ ? stdoutText_ : stderrText_).append(buffer, static_cast<std::size_t>(got));
+        (fd == stdoutPipe_ ? stdoutText_ : stderrText_)
+            .append(buffer, static_cast<std::size_t>(got));
       }
     } else if (fd != master_ && (got == 0 || (errno != EAGAIN && errno != EINTR))) {
       // The child closed its end of the pipe: nothing more will come from it.
@@ -395,7 +396,9 @@ bool PtySession::Reap(bool block) {
   return true;
 }
 
-bool PtySession::Running() { return !Reap(false); }
+bool PtySession::Running() {
+  return !Reap(false);
+}
 
 bool PtySession::WaitFor(const std::function<bool()>& done, milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
@@ -451,8 +454,8 @@ Grid PtySession::ScreenGrid(std::vector<std::string>* colourProblems) const {
   vterm_get_size(vterm_, &rows, &columns);
   auto problem = [colourProblems](int column, int row, const std::string& what) {
     if (colourProblems != nullptr) {
-      colourProblems->push_back("(" + std::to_string(column) + "," + std::to_string(row) +
-                                ") " + what);
+      colourProblems->push_back("(" + std::to_string(column) + "," + std::to_string(row) + ") " +
+                                what);
     }
   };
   for (int row = 1; row <= std::min(rows, kGridRows); ++row) {

@@ -24,15 +24,15 @@ TEST(PtySession, ColoursComeBackAsPcAttributes) {
     std::uint8_t attr;
   };
   const Case cases[] = {
-      {"\033[0;34;47m", 0x71},                           // 8 colours: blue on light grey
-      {"\033[0;1;33;41m", 0x4E},                         // bold brightens: yellow on red
-      {"\033[0;94m", 0x09},                              // 90..97: light blue on default
-      {"\033[0;38;5;13;48;5;3m", 0x6D},                  // index below 16: light magenta on brown
-      {"\033[0;38;2;170;85;0;48;2;0;0;170m", 0x16},      // RGB of the VGA palette: brown on blue
-      {"\033[0;38;2;255;255;255;48;2;0;170;0m", 0x2F},   // white on green
-      {"\033[0;5;37;40m", 0x87},                         // blink bit
-      {"\033[0;7;32;45m", 0x25},                         // reverse: magenta on green
-      {"\033[0m", 0x07},                                 // terminal default: light grey on black
+      {"\033[0;34;47m", 0x71},                          // 8 colours: blue on light grey
+      {"\033[0;1;33;41m", 0x4E},                        // bold brightens: yellow on red
+      {"\033[0;94m", 0x09},                             // 90..97: light blue on default
+      {"\033[0;38;5;13;48;5;3m", 0x6D},                 // index below 16: light magenta on brown
+      {"\033[0;38;2;170;85;0;48;2;0;0;170m", 0x16},     // RGB of the VGA palette: brown on blue
+      {"\033[0;38;2;255;255;255;48;2;0;170;0m", 0x2F},  // white on green
+      {"\033[0;5;37;40m", 0x87},                        // blink bit
+      {"\033[0;7;32;45m", 0x25},                        // reverse: magenta on green
+      {"\033[0m", 0x07},                                // terminal default: light grey on black
   };
   std::string script = "printf '";
   for (const Case& c : cases) script += std::string(c.sgr) + "X";
@@ -46,7 +46,8 @@ TEST(PtySession, ColoursComeBackAsPcAttributes) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const GridCell& cell = grid.At(static_cast<int>(i) + 1, 1);
     EXPECT_EQ(cell.ch, U'X') << "case " << i;
-    EXPECT_EQ(int{cell.attr}, int{cases[i].attr}) << "case " << i << ": " << DescribeAttribute(cell.attr);
+    EXPECT_EQ(int{cell.attr}, int{cases[i].attr})
+        << "case " << i << ": " << DescribeAttribute(cell.attr);
   }
 }
 
@@ -62,7 +63,8 @@ TEST(PtySession, ColoursNoPcGivesAreReported) {
 }
 
 TEST(PtySession, CharactersCursorAndByteCount) {
-  PtySession session(Shell(R"(printf '\033[2;3H\342\225\224\342\226\222 \303\241\033[5;49H'; exit 3)"));
+  PtySession session(
+      Shell(R"(printf '\033[2;3H\342\225\224\342\226\222 \303\241\033[5;49H'; exit 3)"));
   ASSERT_EQ(session.WaitExit(5s), ExitStatus::Exited(3));
   EXPECT_EQ(session.RowText(2).substr(0, 11), "  ╔▒ á");
   EXPECT_EQ(session.ScreenGrid().At(3, 2).ch, U'╔');
@@ -72,9 +74,9 @@ TEST(PtySession, CharactersCursorAndByteCount) {
 
 TEST(PtySession, AlternateScreenAndCursorVisibilityAreTracked) {
   // The leaving sequence comes split over two writes.
-  PtySession session(Shell(
-      R"(printf 'main\033[?1049h\033[?25lalt'; read line; printf 'bye\033[?10'; sleep 0.1;)"
-      R"( printf '49l\033[?25h')"));
+  PtySession session(
+      Shell(R"(printf 'main\033[?1049h\033[?25lalt'; read line; printf 'bye\033[?10'; sleep 0.1;)"
+            R"( printf '49l\033[?25h')"));
   ASSERT_TRUE(session.WaitFor([&] { return session.AlternateScreen(); }, 5s));
   ASSERT_TRUE(session.WaitForText("alt", 5s));
   EXPECT_FALSE(session.CursorVisible());
@@ -90,9 +92,9 @@ TEST(PtySession, AlternateScreenAndCursorVisibilityAreTracked) {
 }
 
 TEST(PtySession, QueriesAreAnsweredLikeATerminal) {
-  PtySession session(Shell(
-      "stty -icanon -echo min 1; printf '\\033[5;10H\\033[6n'; "
-      "answer=$(dd bs=1 count=7 2>/dev/null); printf 'got %s' \"${answer#?}\""));
+  PtySession session(
+      Shell("stty -icanon -echo min 1; printf '\\033[5;10H\\033[6n'; "
+            "answer=$(dd bs=1 count=7 2>/dev/null); printf 'got %s' \"${answer#?}\""));
   ASSERT_TRUE(session.WaitForText("got [5;10R", 5s)) << session.RowText(5);
   EXPECT_EQ(session.Replies(), "\033[5;10R");
 }
@@ -107,9 +109,9 @@ TEST(PtySession, SettingsAreReadLikeSttyG) {
 }
 
 TEST(PtySession, ResizeReachesTheChild) {
-  PtySession session(Shell(
-      "trap 'printf \"size %s.\" \"$(stty size)\"' WINCH; printf ready; "
-      "while :; do sleep 0.05; done"));
+  PtySession session(
+      Shell("trap 'printf \"size %s.\" \"$(stty size)\"' WINCH; printf ready; "
+            "while :; do sleep 0.05; done"));
   ASSERT_TRUE(session.WaitForText("ready", 5s));
   session.Resize(100, 30);
   EXPECT_TRUE(session.WaitForText("size 30 100.", 5s)) << session.RowText(1);
@@ -138,7 +140,8 @@ TEST(PtySession, ControlCIsAnInterruptWhileTheLineDisciplineHasIsig) {
 }
 
 TEST(PtySession, StreamsCanBeTakenOffTheTerminal) {
-  PtyOptions options = Shell("test -t 0 || echo 'stdin is no tty' >&2; test -t 1 && echo tty; exit 1");
+  PtyOptions options =
+      Shell("test -t 0 || echo 'stdin is no tty' >&2; test -t 1 && echo tty; exit 1");
   options.stdinTarget = StreamTarget::kDevNull;
   options.stderrTarget = StreamTarget::kPipe;
   PtySession session(options);

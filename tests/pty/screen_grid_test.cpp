@@ -15,7 +15,7 @@ ScreenImage SampleImage() {
   for (auto& row : image.grid.cells) {
     for (GridCell& cell : row) cell = {U'▒', 0x71};
   }
-  image.grid.At(1, 1) = {U'|', 0x8E};   // the row mark itself as a character, blinking
+  image.grid.At(1, 1) = {U'|', 0x8E};    // the row mark itself as a character, blinking
   image.grid.At(80, 25) = {U' ', 0x01};  // a trailing blank
   image.grid.At(40, 12) = {U'á', 0x2F};
   image.cursor = CursorPosition{49, 13};
@@ -24,9 +24,9 @@ ScreenImage SampleImage() {
 
 TEST(ScreenGrid, CellModelBytesBecomeCharactersAndAttributes) {
   std::uint8_t cells[kGridRows * kGridColumns * 2] = {};
-  cells[0] = 0xB1;                                // (1,1) the shade
+  cells[0] = 0xB1;  // (1,1) the shade
   cells[1] = 0x71;
-  cells[(12 * 80 + 48) * 2] = 0xA0;               // (49,13) á
+  cells[(12 * 80 + 48) * 2] = 0xA0;  // (49,13) á
   cells[(12 * 80 + 48) * 2 + 1] = 0xAF;
   const Grid grid = GridFromScreenCells(cells);
   EXPECT_EQ(grid.At(1, 1), (GridCell{U'▒', 0x71}));
@@ -59,7 +59,7 @@ TEST(ScreenGrid, MalformedFilesNameTheLine) {
     std::string from, to, message;
   };
   const Case cases[] = {
-      {"▒|\n", "|\n", "line 2: a row is 80 characters"},               // 79 characters
+      {"▒|\n", "|\n", "line 2: a row is 80 characters"},              // 79 characters
       {"legend: a=8E", "legend: a=8G", "legend entries are key=HH"},  // not hex
       {"legend: a=8E", "legend: e=8E", "key 'a' at column 1 is not in the legend"},
       {"cursor: 49,13", "cursor: 81,13", "expected one line 'cursor: COLUMN,ROW'"},
@@ -98,6 +98,29 @@ TEST(ScreenGrid, DifferencesNameCellsAndShowRows) {
       << message;
   EXPECT_NE(message.find("\n" + std::string(18 + 39, ' ') + "^^\n"), std::string::npos) << message;
   EXPECT_NE(message.find("cursor: expected 49,13, actual 1,1"), std::string::npos) << message;
+}
+
+TEST(ScreenGrid, AsSeenIgnoresOnlyTheForegroundOfBlanks) {
+  struct Case {
+    GridCell expected, actual;
+    bool exact, asSeen;
+  };
+  const Case cases[] = {
+      {{U' ', 0x07}, {U' ', 0x01}, false, true},  // blank, other foreground
+      {{U'\u00A0', 0x2F}, {U'\u00A0', 0x24}, false, true},
+      {{U' ', 0x07}, {U' ', 0x17}, false, false},  // blank, other background
+      {{U' ', 0x07}, {U' ', 0x87}, false, false},  // blank, blinking
+      {{U'▒', 0x71}, {U'▒', 0x7F}, false, false},  // a glyph shows its foreground
+      {{U'a', 0x2F}, {U'a', 0x2F}, true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CellsMatch(c.expected, c.actual, CellMatch::kExact), c.exact);
+    EXPECT_EQ(CellsMatch(c.expected, c.actual, CellMatch::kAsSeen), c.asSeen);
+  }
+  Grid expected, actual;
+  actual.At(5, 5).attr = 0x01;
+  EXPECT_EQ(DescribeDifferences(expected, actual, CellMatch::kAsSeen), "");
+  EXPECT_NE(DescribeDifferences(expected, actual), "");
 }
 
 TEST(ScreenGrid, UpdateVariableWritesOnlyMissingGoldens) {

@@ -130,7 +130,8 @@ std::string KeyRow(const Grid& grid, int row, const KeyTable& keys) {
 
 std::string LegendLines(const KeyTable& keys) {
   std::string out = "legend:";
-  for (std::uint8_t attr : keys.Order()) out += ' ' + std::string(1, keys.KeyOf(attr)) + '=' + Hex2(attr);
+  for (std::uint8_t attr : keys.Order())
+    out += ' ' + std::string(1, keys.KeyOf(attr)) + '=' + Hex2(attr);
   out += '\n';
   for (std::uint8_t attr : keys.Order()) {
     out += "#   " + std::string(1, keys.KeyOf(attr)) + " = " + Hex2(attr) + "  " +
@@ -166,9 +167,9 @@ Grid GridFromScreenCells(const std::uint8_t* cells) {
 
 std::string DescribeAttribute(std::uint8_t attr) {
   static constexpr const char* kNames[16] = {
-      "black",     "blue",       "green",       "cyan",       "red",       "magenta",
-      "brown",     "light grey", "dark grey",   "light blue", "light green",
-      "light cyan", "light red", "light magenta", "yellow",    "white"};
+      "black",     "blue",          "green",     "cyan",       "red",         "magenta",
+      "brown",     "light grey",    "dark grey", "light blue", "light green", "light cyan",
+      "light red", "light magenta", "yellow",    "white"};
   std::string out = std::string(kNames[attr & 0x0F]) + " on " + kNames[(attr >> 4) & 0x07];
   if (attr & 0x80) out += ", blinking";
   return out;
@@ -243,9 +244,9 @@ ScreenImage ParseScreenFile(std::string_view text) {
     for (int column = 0; column < kGridColumns; ++column) {
       const char32_t key = keyRows[row][column];
       if (key >= 128 || attrOfKey[key] < 0) {
-        Malformed(lines[kGridRows + row].first,
-                  "key '" + Utf8(key) + "' at column " + std::to_string(column + 1) +
-                      " is not in the legend");
+        Malformed(lines[kGridRows + row].first, "key '" + Utf8(key) + "' at column " +
+                                                    std::to_string(column + 1) +
+                                                    " is not in the legend");
       }
       image.grid.cells[row][column].attr = static_cast<std::uint8_t>(attrOfKey[key]);
     }
@@ -292,7 +293,14 @@ std::string GoldenScreenPath(std::string_view name) {
 
 // ---- Comparison ----
 
-std::string DescribeDifferences(const Grid& expected, const Grid& actual) {
+bool CellsMatch(const GridCell& expected, const GridCell& actual, CellMatch match) {
+  if (expected.ch != actual.ch) return false;
+  const bool blank = expected.ch == U' ' || expected.ch == U'\u00A0';
+  const std::uint8_t ignored = match == CellMatch::kAsSeen && blank ? 0x0F : 0x00;
+  return ((expected.attr ^ actual.attr) & ~ignored) == 0;
+}
+
+std::string DescribeDifferences(const Grid& expected, const Grid& actual, CellMatch match) {
   if (expected == actual) return {};
   KeyTable keys;
   keys.AddAll(expected);
@@ -307,13 +315,13 @@ std::string DescribeDifferences(const Grid& expected, const Grid& actual) {
     for (int column = 1; column <= kGridColumns; ++column) {
       const GridCell& want = expected.At(column, row);
       const GridCell& got = actual.At(column, row);
-      if (want == got) continue;
+      if (CellsMatch(want, got, match)) continue;
       rowDiffers = true;
       markers[column - 1] = '^';
       ++differing;
       if (cells.size() < 20) {
-        cells.push_back("  (" + std::to_string(column) + "," + std::to_string(row) +
-                        ") expected " + DescribeCell(want) + ", actual " + DescribeCell(got));
+        cells.push_back("  (" + std::to_string(column) + "," + std::to_string(row) + ") expected " +
+                        DescribeCell(want) + ", actual " + DescribeCell(got));
       }
     }
     if (!rowDiffers) continue;
@@ -326,6 +334,7 @@ std::string DescribeDifferences(const Grid& expected, const Grid& actual) {
          << "                  " << markers << '\n';
   }
 
+  if (differing == 0) return {};
   std::ostringstream out;
   out << differing << " differing cell(s); (column,row) are 1-based.\n" << rows.str();
   out << "first differences:\n";
@@ -337,8 +346,9 @@ std::string DescribeDifferences(const Grid& expected, const Grid& actual) {
   return out.str();
 }
 
-::testing::AssertionResult ScreensMatch(const ScreenImage& expected, const ScreenImage& actual) {
-  std::string message = DescribeDifferences(expected.grid, actual.grid);
+::testing::AssertionResult ScreensMatch(const ScreenImage& expected, const ScreenImage& actual,
+                                        CellMatch match) {
+  std::string message = DescribeDifferences(expected.grid, actual.grid, match);
   if (expected.cursor && expected.cursor != actual.cursor) {
     message += "cursor: expected " + std::to_string(expected.cursor->column) + "," +
                std::to_string(expected.cursor->row) + ", actual " +
@@ -351,7 +361,8 @@ std::string DescribeDifferences(const Grid& expected, const Grid& actual) {
   return ::testing::AssertionFailure() << message;
 }
 
-::testing::AssertionResult MatchesGoldenScreen(const ScreenImage& actual, const std::string& path) {
+::testing::AssertionResult MatchesGoldenScreen(const ScreenImage& actual, const std::string& path,
+                                               CellMatch match) {
   if (!std::filesystem::exists(path)) {
     const char* update = std::getenv("KALVIMORENA_UPDATE_SCREENS");
     if (update != nullptr && std::string_view(update) == "1") {
@@ -370,8 +381,9 @@ std::string DescribeDifferences(const Grid& expected, const Grid& actual) {
   } catch (const std::runtime_error& error) {
     return ::testing::AssertionFailure() << error.what();
   }
-  ::testing::AssertionResult result = ScreensMatch(expected, actual);
-  if (!result) return ::testing::AssertionFailure() << "against " << path << ":\n" << result.message();
+  ::testing::AssertionResult result = ScreensMatch(expected, actual, match);
+  if (!result)
+    return ::testing::AssertionFailure() << "against " << path << ":\n" << result.message();
   return result;
 }
 

@@ -88,17 +88,29 @@ std::string GoldenScreenPath(std::string_view name);
 
 // ---- Comparison ----
 
+enum class CellMatch {
+  kExact,
+  // As a terminal shows it: a blank (U+0020 or U+00A0) has no visible foreground, so blanks
+  // agree when their background and blink do. For screens read back from a terminal.
+  kAsSeen,
+};
+
+bool CellsMatch(const GridCell& expected, const GridCell& actual, CellMatch match);
+
 // Empty when the grids are equal. Otherwise the number of differing cells, each differing row
 // shown as expected and actual characters and attribute keys with a marker line under the
 // differing columns, and the first differing cells one by one (column, row, expected and actual
 // character and attribute).
-std::string DescribeDifferences(const Grid& expected, const Grid& actual);
+std::string DescribeDifferences(const Grid& expected, const Grid& actual,
+                                CellMatch match = CellMatch::kExact);
 
 // Grids and, when the expected image has one, cursor positions must agree.
-::testing::AssertionResult ScreensMatch(const ScreenImage& expected, const ScreenImage& actual);
+::testing::AssertionResult ScreensMatch(const ScreenImage& expected, const ScreenImage& actual,
+                                        CellMatch match = CellMatch::kExact);
 
 // Compares with the golden file at `path`; see the top of this file for how a missing golden
 // is written.
-::testing::AssertionResult MatchesGoldenScreen(const ScreenImage& actual, const std::string& path);
+::testing::AssertionResult MatchesGoldenScreen(const ScreenImage& actual, const std::string& path,
+                                               CellMatch match = CellMatch::kExact);
 
 }  // namespace testing_support
