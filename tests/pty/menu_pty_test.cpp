@@ -53,7 +53,7 @@ void ExpectTerminalRestored(const PtySession& session) {
   EXPECT_EQ(session.SettingsNow(), session.SettingsBefore()) << "terminal settings (stty -g)";
 }
 
-class ProgramTest : public ::testing::Test {
+class ProgramInTerminal : public ::testing::Test {
  protected:
   void TearDown() override { std::filesystem::remove(PrinterPath()); }
 };
@@ -66,7 +66,7 @@ struct TerminalKind {
   bool knownType;  // terminfo has it, so the program takes the alternate screen
 };
 
-class FirstMenuOnTerminal : public ProgramTest,
+class FirstMenuOnTerminal : public ProgramInTerminal,
                             public ::testing::WithParamInterface<TerminalKind> {};
 
 TEST_P(FirstMenuOnTerminal, ShowsTheMenuScreenWithTheCursorAfterItemZero) {
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Keys the menu does not act upon ----
 
-TEST_F(ProgramTest, IgnoredKeysChangeNothingAndSendNothing) {
+TEST_F(ProgramInTerminal, IgnoredKeysChangeNothingAndSendNothing) {
   PtySession session(ProgramOptions());
   ASSERT_TRUE(WaitForGolden(session, "menu.screen"));
   session.Settle();
@@ -126,7 +126,7 @@ TEST_F(ProgramTest, IgnoredKeysChangeNothingAndSendNothing) {
 
 // ---- Orderly ends: "0" and a two-part key whose second code is "0" ----
 
-class OrderlyEnd : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
+class OrderlyEnd : public ProgramInTerminal, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(OrderlyEnd, FarewellForAboutSevenHundredMsThenStatusZero) {
   PtySession session(ProgramOptions());
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, OrderlyEnd, ::testing::Values("0", "\033b"), [](c
 
 // ---- Other ends ----
 
-TEST_F(ProgramTest, CtrlCEndsWithStatus255AndRestoresTheTerminal) {
+TEST_F(ProgramInTerminal, CtrlCEndsWithStatus255AndRestoresTheTerminal) {
   PtySession session(ProgramOptions());
   ASSERT_TRUE(WaitForGolden(session, "menu.screen"));
   session.Send("\x03");
@@ -168,7 +168,7 @@ TEST_F(ProgramTest, CtrlCEndsWithStatus255AndRestoresTheTerminal) {
   ExpectTerminalRestored(session);
 }
 
-TEST_F(ProgramTest, TerminationSignalRestoresTheTerminal) {
+TEST_F(ProgramInTerminal, TerminationSignalRestoresTheTerminal) {
   PtySession session(ProgramOptions());
   ASSERT_TRUE(WaitForGolden(session, "menu.screen"));
   session.Signal(SIGTERM);
@@ -176,7 +176,7 @@ TEST_F(ProgramTest, TerminationSignalRestoresTheTerminal) {
   ExpectTerminalRestored(session);
 }
 
-TEST_F(ProgramTest, EndsWhenTheTerminalGoesAway) {
+TEST_F(ProgramInTerminal, EndsWhenTheTerminalGoesAway) {
   PtySession session(ProgramOptions());
   ASSERT_TRUE(WaitForGolden(session, "menu.screen"));
   session.CloseMaster();
@@ -185,7 +185,7 @@ TEST_F(ProgramTest, EndsWhenTheTerminalGoesAway) {
 
 // ---- Standard streams that are no terminal ----
 
-class WithoutTerminal : public ProgramTest, public ::testing::WithParamInterface<bool> {};
+class WithoutTerminal : public ProgramInTerminal, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(WithoutTerminal, OneLineOnStderrAndStatusOne) {
   PtyOptions options = ProgramOptions();

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace testing_support {
@@ -124,8 +127,12 @@ TEST(ScreenGrid, AsSeenIgnoresOnlyTheForegroundOfBlanks) {
 }
 
 TEST(ScreenGrid, UpdateVariableWritesOnlyMissingGoldens) {
-  const std::string path = ::testing::TempDir() + "/screen_grid_test.screen";
+  const std::string path =
+      ::testing::TempDir() + "screen_grid_test_" + std::to_string(getpid()) + ".screen";
   std::filesystem::remove(path);
+  const char* setting = std::getenv("KALVIMORENA_UPDATE_SCREENS");
+  const std::optional<std::string> saved =
+      setting != nullptr ? std::optional<std::string>(setting) : std::nullopt;
   const ScreenImage image = SampleImage();
 
   unsetenv("KALVIMORENA_UPDATE_SCREENS");
@@ -140,6 +147,7 @@ TEST(ScreenGrid, UpdateVariableWritesOnlyMissingGoldens) {
   unsetenv("KALVIMORENA_UPDATE_SCREENS");
   EXPECT_TRUE(MatchesGoldenScreen(image, path));
   std::filesystem::remove(path);
+  if (saved) setenv("KALVIMORENA_UPDATE_SCREENS", saved->c_str(), 1);
 }
 
 }  // namespace
