@@ -41,7 +41,7 @@ struct PcKey {
 // Shift-F2 as F11 and F12.
 constexpr PcKey kPcKeys[] = {
     // clang-format off
-    //      plain shift ctrl alt   forms
+    //            alone shift ctrl alt   forms
     /* Home   */ { 71,  71, 119, 151, {{"\x1b[H"}, {"\x1bOH"}, {"\x1b[1~"}, {"\x1b[7~"}}},
     /* Up     */ { 72,  72, 141, 152, {{"\x1b[A"}, {"\x1bOA"}, {"\x1b[a", kShift}, {"\x1bOa", kCtrl}}},
     /* PgUp   */ { 73,  73, 132, 153, {{"\x1b[5~"}}},
@@ -149,7 +149,9 @@ unsigned ModifiersOf(int parameter) {
 }
 
 // Terminals send DEL for Backspace; the PC gives 8.
-std::uint8_t CharacterOf(std::uint8_t byte) { return byte == 0x7F ? 0x08 : byte; }
+std::uint8_t CharacterOf(std::uint8_t byte) {
+  return byte == 0x7F ? 0x08 : byte;
+}
 
 // ---- Letters that code page 437 lacks ----
 
@@ -222,7 +224,9 @@ void KeyDecoder::Flush() {
   state_ = State::kGround;
 }
 
-bool KeyDecoder::AwaitingMore() const { return state_ != State::kGround; }
+bool KeyDecoder::AwaitingMore() const {
+  return state_ != State::kGround;
+}
 
 bool KeyDecoder::Pop(std::uint8_t& code) {
   if (queueCount_ == 0) return false;
@@ -232,7 +236,9 @@ bool KeyDecoder::Pop(std::uint8_t& code) {
   return true;
 }
 
-void KeyDecoder::Reset() { *this = KeyDecoder(); }
+void KeyDecoder::Reset() {
+  *this = KeyDecoder();
+}
 
 void KeyDecoder::PushCode(std::uint8_t code) {
   if (queueCount_ == kQueueCapacity) return;
@@ -316,7 +322,7 @@ void KeyDecoder::DecodeGround(std::uint8_t byte) {
 
 void KeyDecoder::DecodeEscape(std::uint8_t byte) {
   if (byte == kEscape) {
-    ResolveDoubleEscape();  // a third ESC: the first was an Escape
+    ResolveDoubleEscape();  // with two held already, the first of them was an Escape
     doubleEscape_ = true;
   } else if (byte == '[') {
     StartSequence(State::kCsi);
@@ -327,7 +333,7 @@ void KeyDecoder::DecodeEscape(std::uint8_t byte) {
     state_ = State::kGround;
     DeliverSingleByte(byte, /*altPrefix=*/true);
   } else {
-    // The PC has no Alt form of a national character.
+    // The PC has no Alt form of a national character: the ESC was an Escape.
     ResolveDoubleEscape();
     PushCode(kEscape);
     state_ = State::kGround;
@@ -356,12 +362,11 @@ void KeyDecoder::DecodeSequence(std::uint8_t byte) {
       if (parameterCount_ == 0) parameterCount_ = 1;
       if (parameterCount_ <= kMaxParameters) {
         int& parameter = parameters_[parameterCount_ - 1];
-        if (parameter < 10000) parameter = parameter * 10 + (byte - '0');  // past any key's
+        if (parameter < 10000) parameter = parameter * 10 + (byte - '0');  // stops past any key
       }
     } else if (byte == ';') {
       if (parameterCount_ == 0) parameterCount_ = 1;  // an empty first parameter
       if (parameterCount_ <= kMaxParameters) ++parameterCount_;
-      if (parameterCount_ > kMaxParameters) sequenceKnowable_ = false;
     } else {
       sequenceKnowable_ = false;  // sub-parameters and private markers: no key of ours
     }
@@ -459,21 +464,20 @@ void KeyDecoder::DeliverSequence(std::string_view form, unsigned modifiers) {
 // ---- UTF-8 ----
 
 void KeyDecoder::StartUtf8(std::uint8_t lead) {
+  // Surrogates and code points past U+10FFFF decode to no character of ours, so they are
+  // dropped with no check of their own; overlong forms would pass for ASCII and are refused.
   nextLow_ = 0x80;
-  nextHigh_ = 0xBF;
   if (lead >= 0xC2 && lead <= 0xDF) {
     codePoint_ = lead & 0x1F;
     continuationsLeft_ = 1;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
     codePoint_ = lead & 0x0F;
     continuationsLeft_ = 2;
-    if (lead == 0xE0) nextLow_ = 0xA0;   // overlong
-    if (lead == 0xED) nextHigh_ = 0x9F;  // surrogates
+    if (lead == 0xE0) nextLow_ = 0xA0;  // overlong
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     codePoint_ = lead & 0x07;
     continuationsLeft_ = 3;
-    if (lead == 0xF0) nextLow_ = 0x90;   // overlong
-    if (lead == 0xF4) nextHigh_ = 0x8F;  // past U+10FFFF
+    if (lead == 0xF0) nextLow_ = 0x90;  // overlong
   } else {
     return;  // a stray continuation byte or one that never leads: dropped
   }
@@ -481,7 +485,7 @@ void KeyDecoder::StartUtf8(std::uint8_t lead) {
 }
 
 void KeyDecoder::DecodeUtf8(std::uint8_t byte) {
-  if (byte < nextLow_ || byte > nextHigh_) {
+  if (byte < nextLow_ || byte > 0xBF) {
     // Malformed: what came so far is dropped and the byte read afresh.
     state_ = State::kGround;
     Decode(byte);
@@ -489,7 +493,6 @@ void KeyDecoder::DecodeUtf8(std::uint8_t byte) {
   }
   codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
   nextLow_ = 0x80;
-  nextHigh_ = 0xBF;
   if (--continuationsLeft_ > 0) return;
   state_ = State::kGround;
   if (const int character = TypedCharacter(codePoint_); character >= 0) {

@@ -12,9 +12,11 @@
 //   of sending Alt with that key (ESC ESC [ A is Alt-Up). Two Escapes typed while the program
 //   was busy arrive together and must stay two Escapes; Alt-Esc itself is taken by most window
 //   managers and never reaches the terminal, so it is not produced.
-// - ESC [ and ESC O with nothing after them in time are Alt-[ and Alt-O.
+// - ESC [ and ESC O with nothing after them in time, or followed by a byte that cannot go on
+//   a sequence, are Alt-[ and Alt-O.
 // - A control sequence that is not a known key is dropped whole, up to its final byte; one cut
-//   short by a byte that cannot belong to it is dropped and that byte read afresh.
+//   short by the timeout is dropped, and one cut short by a byte that cannot belong to it is
+//   dropped and that byte read afresh.
 // - Typed text is UTF-8. A character of code page 437 comes as its byte, a Latin letter that
 //   code page 437 lacks as its letter without the diacritic (ř as r), anything else and every
 //   malformed byte is dropped.
@@ -46,19 +48,19 @@ class KeyDecoder {
   // Forgets every held byte and queued code (after a resume, say).
   void Reset();
 
-  // One read of 256 bytes gives at most two codes a byte; a few more may come from a sequence
-  // held over from the read before.
+  // Bytes give at most two codes each, counted together with the held bytes they complete: a
+  // read of 256 gives at most 512, and the three at most held over from the read before (ESC
+  // ESC [) add six.
   static constexpr std::size_t kQueueCapacity = 512 + 8;
-  static constexpr int kMaxParameters = 4;
 
  private:
   enum class State : std::uint8_t {
     kGround,
-    kEscape,      // ESC seen
-    kCsi,         // ESC [
-    kSs3,         // ESC O
-    kLinuxFKey,   // ESC [ [, the Linux console's F1..F5
-    kUtf8,        // inside a multi-byte character
+    kEscape,     // ESC seen
+    kCsi,        // ESC [
+    kSs3,        // ESC O
+    kLinuxFKey,  // ESC [ [, the Linux console's F1..F5
+    kUtf8,       // inside a multi-byte character
   };
 
   void Decode(std::uint8_t byte);
@@ -86,19 +88,19 @@ class KeyDecoder {
   bool doubleEscape_ = false;
 
   // The sequence after ESC [ or ESC O: numeric parameters, and whether it can still be a key.
+  // A key's sequence has at most two, its number and its modifiers.
+  static constexpr int kMaxParameters = 2;
   int parameters_[kMaxParameters] = {};
-  int parameterCount_ = 0;  // 0 while no parameter byte came
+  int parameterCount_ = 0;  // 0 while no parameter byte came; above kMaxParameters: too many
   bool sequenceEmpty_ = true;
   bool sequenceKnowable_ = true;
   bool intermediateSeen_ = false;
 
-  // The character being assembled from UTF-8, its bytes still to come and the range the next
-  // one must lie in (narrower after some lead bytes, which rules out overlong forms and
-  // surrogates).
+  // The character being assembled from UTF-8, its bytes still to come and the least the next
+  // one may be (above 0x80 after E0 and F0, which rules out overlong forms).
   char32_t codePoint_ = 0;
   int continuationsLeft_ = 0;
   std::uint8_t nextLow_ = 0x80;
-  std::uint8_t nextHigh_ = 0xBF;
 
   std::uint8_t queue_[kQueueCapacity] = {};
   std::size_t queueHead_ = 0;

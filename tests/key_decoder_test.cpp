@@ -99,9 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Á", {'A'}}, KeyCase{"À", {'A'}}, KeyCase{"Ø", {'O'}}, KeyCase{"ý", {'y'}},
         KeyCase{"Ÿ", {'Y'}}, KeyCase{"ł", {'l'}}, KeyCase{"Ő", {'O'}}, KeyCase{"ź", {'z'}},
         KeyCase{"Příliš", {'P', 'r', 161, 'l', 'i', 's'}},
+        KeyCase{"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ",
+                {'A', 'C', 'D', 144, 'E', 'I', 'N', 'O', 'R', 'S', 'T', 'U', 'U', 'Y', 'Z'}},
+        KeyCase{"áčďéěíňóřšťúůýž",
+                {160, 'c', 'd', 130, 'e', 161, 'n', 162, 'r', 's', 't', 163, 'u', 'y', 'z'}},
         // Anything else is dropped.
-        KeyCase{"€", {}}, KeyCase{"×", {}}, KeyCase{"Œ", {}}, KeyCase{"→", {}},
-        KeyCase{"😀", {}}, KeyCase{"\u0085", {}}, KeyCase{"a€b", {'a', 'b'}}));
+        KeyCase{"€", {}}, KeyCase{"×", {}}, KeyCase{"Œ", {}}, KeyCase{"→", {}}, KeyCase{"😀", {}},
+        KeyCase{"\u0085", {}}, KeyCase{"a€b", {'a', 'b'}}));
 
 INSTANTIATE_TEST_SUITE_P(
     MalformedUtf8Dropped, KeyDecoding,
@@ -111,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"\xC3"
                               "a",
                               {'a'}},  // cut short: the next byte is read afresh
-                      KeyCase{"\xC3\x1b[A", {0, 72}}, KeyCase{"\xC5", {}},
-                      KeyCase{"\xE2\x82", {}}, KeyCase{"\xC0\xAF", {}},  // overlong
+                      KeyCase{"\xC3\x1b[A", {0, 72}}, KeyCase{"\xC5", {}}, KeyCase{"\xE2\x82", {}},
+                      KeyCase{"\xC0\xAF", {}},  // overlong
                       KeyCase{"\xE0\x80\xAF", {}}, KeyCase{"\xF0\x80\x80\xAF", {}},
                       KeyCase{"\xED\xA0\x80", {}},      // surrogate
                       KeyCase{"\xF4\x90\x80\x80", {}},  // past U+10FFFF
@@ -131,35 +135,30 @@ INSTANTIATE_TEST_SUITE_P(ControlKeys, KeyDecoding,
 
 INSTANTIATE_TEST_SUITE_P(
     XtermSequences, KeyDecoding,
-    ::testing::Values(KeyCase{"\x1b[A", {0, 72}}, KeyCase{"\x1b[B", {0, 80}},
-                      KeyCase{"\x1b[C", {0, 77}}, KeyCase{"\x1b[D", {0, 75}},
-                      KeyCase{"\x1b[H", {0, 71}}, KeyCase{"\x1b[F", {0, 79}},
-                      KeyCase{"\x1bOA", {0, 72}}, KeyCase{"\x1bOD", {0, 75}},
-                      KeyCase{"\x1bOH", {0, 71}}, KeyCase{"\x1bOF", {0, 79}},
-                      KeyCase{"\x1b[2~", {0, 82}}, KeyCase{"\x1b[3~", {0, 83}},
-                      KeyCase{"\x1b[5~", {0, 73}}, KeyCase{"\x1b[6~", {0, 81}},
-                      KeyCase{"\x1bOP", {0, 59}}, KeyCase{"\x1bOQ", {0, 60}},
-                      KeyCase{"\x1bOR", {0, 61}}, KeyCase{"\x1bOS", {0, 62}},
-                      KeyCase{"\x1b[15~", {0, 63}}, KeyCase{"\x1b[17~", {0, 64}},
-                      KeyCase{"\x1b[18~", {0, 65}}, KeyCase{"\x1b[19~", {0, 66}},
-                      KeyCase{"\x1b[20~", {0, 67}}, KeyCase{"\x1b[21~", {0, 68}},
-                      KeyCase{"\x1b[23~", {0, 133}}, KeyCase{"\x1b[24~", {0, 134}},
-                      KeyCase{"\x1b[11~", {0, 59}}, KeyCase{"\x1b[14~", {0, 62}},
-                      KeyCase{"\x1b[Z", {0, 15}},
-                      KeyCase{"\x1b[A\x1b[Bx", {0, 72, 0, 80, 'x'}},
-                      // The keypad in application mode.
-                      KeyCase{"\x1bOM", {13}}, KeyCase{"\x1bOk", {'+'}},
-                      KeyCase{"\x1bOp", {'0'}}, KeyCase{"\x1bOy", {'9'}}));
+    ::testing::Values(
+        KeyCase{"\x1b[A", {0, 72}}, KeyCase{"\x1b[B", {0, 80}}, KeyCase{"\x1b[C", {0, 77}},
+        KeyCase{"\x1b[D", {0, 75}}, KeyCase{"\x1b[H", {0, 71}}, KeyCase{"\x1b[F", {0, 79}},
+        KeyCase{"\x1bOA", {0, 72}}, KeyCase{"\x1bOD", {0, 75}}, KeyCase{"\x1bOH", {0, 71}},
+        KeyCase{"\x1bOF", {0, 79}}, KeyCase{"\x1b[2~", {0, 82}}, KeyCase{"\x1b[3~", {0, 83}},
+        KeyCase{"\x1b[5~", {0, 73}}, KeyCase{"\x1b[6~", {0, 81}}, KeyCase{"\x1bOP", {0, 59}},
+        KeyCase{"\x1bOQ", {0, 60}}, KeyCase{"\x1bOR", {0, 61}}, KeyCase{"\x1bOS", {0, 62}},
+        KeyCase{"\x1b[15~", {0, 63}}, KeyCase{"\x1b[17~", {0, 64}}, KeyCase{"\x1b[18~", {0, 65}},
+        KeyCase{"\x1b[19~", {0, 66}}, KeyCase{"\x1b[20~", {0, 67}}, KeyCase{"\x1b[21~", {0, 68}},
+        KeyCase{"\x1b[23~", {0, 133}}, KeyCase{"\x1b[24~", {0, 134}}, KeyCase{"\x1b[11~", {0, 59}},
+        KeyCase{"\x1b[14~", {0, 62}}, KeyCase{"\x1b[Z", {0, 15}},
+        KeyCase{"\x1b[A\x1b[Bx", {0, 72, 0, 80, 'x'}},
+        // The keypad in application mode.
+        KeyCase{"\x1bOM", {13}}, KeyCase{"\x1bOk", {'+'}}, KeyCase{"\x1bOp", {'0'}},
+        KeyCase{"\x1bOy", {'9'}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    LinuxConsoleTmuxScreenSequences, KeyDecoding,
-    ::testing::Values(KeyCase{"\x1b[[A", {0, 59}}, KeyCase{"\x1b[[B", {0, 60}},
-                      KeyCase{"\x1b[[C", {0, 61}}, KeyCase{"\x1b[[D", {0, 62}},
-                      KeyCase{"\x1b[[E", {0, 63}}, KeyCase{"\x1b[1~", {0, 71}},
-                      KeyCase{"\x1b[4~", {0, 79}},
-                      KeyCase{"\x1b[25~", {0, 86}},   // Shift-F3
-                      KeyCase{"\x1b[28~", {0, 88}},   // Shift-F5
-                      KeyCase{"\x1b[34~", {0, 93}}));  // Shift-F10
+INSTANTIATE_TEST_SUITE_P(LinuxConsoleTmuxScreenSequences, KeyDecoding,
+                         ::testing::Values(KeyCase{"\x1b[[A", {0, 59}}, KeyCase{"\x1b[[B", {0, 60}},
+                                           KeyCase{"\x1b[[C", {0, 61}}, KeyCase{"\x1b[[D", {0, 62}},
+                                           KeyCase{"\x1b[[E", {0, 63}}, KeyCase{"\x1b[1~", {0, 71}},
+                                           KeyCase{"\x1b[4~", {0, 79}},
+                                           KeyCase{"\x1b[25~", {0, 86}},    // Shift-F3
+                                           KeyCase{"\x1b[28~", {0, 88}},    // Shift-F5
+                                           KeyCase{"\x1b[34~", {0, 93}}));  // Shift-F10
 
 INSTANTIATE_TEST_SUITE_P(
     RxvtSequences, KeyDecoding,
@@ -174,39 +173,38 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"\x1b\x1b[A", {0, 152}},  // Alt-Up
                       KeyCase{"\x1b\x1bOP", {0, 104}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    ModifierForms, KeyDecoding,
-    ::testing::Values(
-        // Ctrl with the grey keys.
-        KeyCase{"\x1b[1;5D", {0, 115}}, KeyCase{"\x1b[1;5C", {0, 116}},
-        KeyCase{"\x1b[1;5F", {0, 117}}, KeyCase{"\x1b[6;5~", {0, 118}},
-        KeyCase{"\x1b[1;5H", {0, 119}}, KeyCase{"\x1b[5;5~", {0, 132}},
-        KeyCase{"\x1b[1;5A", {0, 141}}, KeyCase{"\x1b[1;5B", {0, 145}},
-        KeyCase{"\x1b[2;5~", {0, 146}}, KeyCase{"\x1b[3;5~", {0, 147}},
-        // Alt with the grey keys.
-        KeyCase{"\x1b[1;3H", {0, 151}}, KeyCase{"\x1b[1;3A", {0, 152}},
-        KeyCase{"\x1b[5;3~", {0, 153}}, KeyCase{"\x1b[1;3D", {0, 155}},
-        KeyCase{"\x1b[1;3C", {0, 157}}, KeyCase{"\x1b[1;3F", {0, 159}},
-        KeyCase{"\x1b[1;3B", {0, 160}}, KeyCase{"\x1b[6;3~", {0, 161}},
-        KeyCase{"\x1b[2;3~", {0, 162}}, KeyCase{"\x1b[3;3~", {0, 163}},
-        // Shift, Ctrl and Alt with F-keys.
-        KeyCase{"\x1b[1;2P", {0, 84}}, KeyCase{"\x1b[1;5P", {0, 94}},
-        KeyCase{"\x1b[1;3P", {0, 104}}, KeyCase{"\x1b[1;2S", {0, 87}},
-        KeyCase{"\x1b[15;2~", {0, 88}}, KeyCase{"\x1b[21;2~", {0, 93}},
-        KeyCase{"\x1b[15;5~", {0, 98}}, KeyCase{"\x1b[21;5~", {0, 103}},
-        KeyCase{"\x1b[15;3~", {0, 108}}, KeyCase{"\x1b[21;3~", {0, 113}},
-        KeyCase{"\x1b[23;2~", {0, 135}}, KeyCase{"\x1b[24;2~", {0, 136}},
-        KeyCase{"\x1b[23;5~", {0, 137}}, KeyCase{"\x1b[24;5~", {0, 138}},
-        KeyCase{"\x1b[23;3~", {0, 139}}, KeyCase{"\x1b[24;3~", {0, 140}},
-        KeyCase{"\x1bO2P", {0, 84}}, KeyCase{"\x1bO5A", {0, 141}},
-        // Shift alone gives the plain code where the PC has no Shift code.
-        KeyCase{"\x1b[1;2A", {0, 72}}, KeyCase{"\x1b[2;2~", {0, 82}},
-        KeyCase{"\x1b[1;2H", {0, 71}},
-        // Several modifiers: Alt before Ctrl before Shift; Meta counts as Alt.
-        KeyCase{"\x1b[1;6D", {0, 115}}, KeyCase{"\x1b[1;7A", {0, 152}},
-        KeyCase{"\x1b[1;4P", {0, 104}}, KeyCase{"\x1b[1;9A", {0, 152}},
-        KeyCase{"\x1b[1;5Z", {0, 148}}, KeyCase{"\x1b[;5C", {0, 116}},
-        KeyCase{"\x1b[1;1A", {0, 72}}));
+INSTANTIATE_TEST_SUITE_P(ModifierForms, KeyDecoding,
+                         ::testing::Values(
+                             // Ctrl with the grey keys.
+                             KeyCase{"\x1b[1;5D", {0, 115}}, KeyCase{"\x1b[1;5C", {0, 116}},
+                             KeyCase{"\x1b[1;5F", {0, 117}}, KeyCase{"\x1b[6;5~", {0, 118}},
+                             KeyCase{"\x1b[1;5H", {0, 119}}, KeyCase{"\x1b[5;5~", {0, 132}},
+                             KeyCase{"\x1b[1;5A", {0, 141}}, KeyCase{"\x1b[1;5B", {0, 145}},
+                             KeyCase{"\x1b[2;5~", {0, 146}}, KeyCase{"\x1b[3;5~", {0, 147}},
+                             // Alt with the grey keys.
+                             KeyCase{"\x1b[1;3H", {0, 151}}, KeyCase{"\x1b[1;3A", {0, 152}},
+                             KeyCase{"\x1b[5;3~", {0, 153}}, KeyCase{"\x1b[1;3D", {0, 155}},
+                             KeyCase{"\x1b[1;3C", {0, 157}}, KeyCase{"\x1b[1;3F", {0, 159}},
+                             KeyCase{"\x1b[1;3B", {0, 160}}, KeyCase{"\x1b[6;3~", {0, 161}},
+                             KeyCase{"\x1b[2;3~", {0, 162}}, KeyCase{"\x1b[3;3~", {0, 163}},
+                             // Shift, Ctrl and Alt with F-keys.
+                             KeyCase{"\x1b[1;2P", {0, 84}}, KeyCase{"\x1b[1;5P", {0, 94}},
+                             KeyCase{"\x1b[1;3P", {0, 104}}, KeyCase{"\x1b[1;2S", {0, 87}},
+                             KeyCase{"\x1b[15;2~", {0, 88}}, KeyCase{"\x1b[21;2~", {0, 93}},
+                             KeyCase{"\x1b[15;5~", {0, 98}}, KeyCase{"\x1b[21;5~", {0, 103}},
+                             KeyCase{"\x1b[15;3~", {0, 108}}, KeyCase{"\x1b[21;3~", {0, 113}},
+                             KeyCase{"\x1b[23;2~", {0, 135}}, KeyCase{"\x1b[24;2~", {0, 136}},
+                             KeyCase{"\x1b[23;5~", {0, 137}}, KeyCase{"\x1b[24;5~", {0, 138}},
+                             KeyCase{"\x1b[23;3~", {0, 139}}, KeyCase{"\x1b[24;3~", {0, 140}},
+                             KeyCase{"\x1bO2P", {0, 84}}, KeyCase{"\x1bO5A", {0, 141}},
+                             // Shift alone gives the plain code where the PC has no Shift code.
+                             KeyCase{"\x1b[1;2A", {0, 72}}, KeyCase{"\x1b[2;2~", {0, 82}},
+                             KeyCase{"\x1b[1;2H", {0, 71}},
+                             // Several modifiers: Alt before Ctrl before Shift; Meta counts as Alt.
+                             KeyCase{"\x1b[1;6D", {0, 115}}, KeyCase{"\x1b[1;7A", {0, 152}},
+                             KeyCase{"\x1b[1;4P", {0, 104}}, KeyCase{"\x1b[1;9A", {0, 152}},
+                             KeyCase{"\x1b[1;5Z", {0, 148}}, KeyCase{"\x1b[;5C", {0, 116}},
+                             KeyCase{"\x1b[1;1A", {0, 72}}));
 
 INSTANTIATE_TEST_SUITE_P(
     AltForms, KeyDecoding,
@@ -219,18 +217,26 @@ INSTANTIATE_TEST_SUITE_P(
                 {0, 48}},
         KeyCase{"\x1bq", {0, 16}}, KeyCase{"\x1bp", {0, 25}}, KeyCase{"\x1bl", {0, 38}},
         KeyCase{"\x1bm", {0, 50}}, KeyCase{"\x1bO", {0, 24}},  // ESC O alone
-        KeyCase{"\x1b[", {0, 26}},                               // ESC [ alone
-        KeyCase{"\x1b" "1", {0, 120}}, KeyCase{"\x1b" "9", {0, 128}},
-        KeyCase{"\x1b" "0", {0, 129}}, KeyCase{"\x1b-", {0, 130}}, KeyCase{"\x1b=", {0, 131}},
-        KeyCase{"\x1b]", {0, 27}}, KeyCase{"\x1b;", {0, 39}}, KeyCase{"\x1b'", {0, 40}},
-        KeyCase{"\x1b`", {0, 41}}, KeyCase{"\x1b\\", {0, 43}}, KeyCase{"\x1b,", {0, 51}},
-        KeyCase{"\x1b.", {0, 52}}, KeyCase{"\x1b/", {0, 53}},
-        KeyCase{"\x1b!", {0, 120}}, KeyCase{"\x1b?", {0, 53}},  // shifted: the same key
+        KeyCase{"\x1b[", {0, 26}},                             // ESC [ alone
+        KeyCase{"\x1b"
+                "1",
+                {0, 120}},
+        KeyCase{"\x1b"
+                "9",
+                {0, 128}},
+        KeyCase{"\x1b"
+                "0",
+                {0, 129}},
+        KeyCase{"\x1b-", {0, 130}}, KeyCase{"\x1b=", {0, 131}}, KeyCase{"\x1b]", {0, 27}},
+        KeyCase{"\x1b;", {0, 39}}, KeyCase{"\x1b'", {0, 40}}, KeyCase{"\x1b`", {0, 41}},
+        KeyCase{"\x1b\\", {0, 43}}, KeyCase{"\x1b,", {0, 51}}, KeyCase{"\x1b.", {0, 52}},
+        KeyCase{"\x1b/", {0, 53}}, KeyCase{"\x1b!", {0, 120}},
+        KeyCase{"\x1b?", {0, 53}},  // shifted: the same key
         KeyCase{"\x1b\x7f", {0, 14}}, KeyCase{"\x1b\b", {0, 14}}, KeyCase{"\x1b\r", {0, 28}},
         KeyCase{"\x1b\t", {0, 165}},
         // No Alt code on the PC: the ESC is an Escape of its own.
-        KeyCase{"\x1b ", {27, ' '}}, KeyCase{"\x1b\x01", {27, 1}},
-        KeyCase{"\x1b\0"sv, {27, 0, 3}}, KeyCase{"\x1bá", {27, 160}},
+        KeyCase{"\x1b ", {27, ' '}}, KeyCase{"\x1b\x01", {27, 1}}, KeyCase{"\x1b\0"sv, {27, 0, 3}},
+        KeyCase{"\x1bá", {27, 160}},
         // Two ESCs are two Escapes unless a key sequence follows.
         KeyCase{"\x1b\x1b", {27, 27}}, KeyCase{"\x1b\x1b\x1b", {27, 27, 27}},
         KeyCase{"\x1b\x1b"
@@ -244,22 +250,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeyCase{"\x1b[99~", {}}, KeyCase{"\x1b[E", {}}, KeyCase{"\x1bOE", {}},
         KeyCase{"\x1b[I", {}}, KeyCase{"\x1b[?1;2c", {}}, KeyCase{"\x1b[<0;10;5M", {}},
-        KeyCase{"\x1b[1;2;3A", {}}, KeyCase{"\x1b[27;5;9~", {}}, KeyCase{"\x1b[2;5$", {}},
-        KeyCase{"\x1b[ q", {}}, KeyCase{"\x1b[1 ~", {}}, KeyCase{"\x1b[1:5A", {}},
-        KeyCase{"\x1b[99999999999~", {}}, KeyCase{"\x1b[[Z", {}}, KeyCase{"\x1b\x1b[99~", {27}},
+        KeyCase{"\x1b[1;2;3A", {}}, KeyCase{"\x1b[2;5A", {}}, KeyCase{"\x1b[27;5;9~", {}},
+        KeyCase{"\x1b[2;5$", {}}, KeyCase{"\x1b[ q", {}}, KeyCase{"\x1b[1 ~", {}},
+        KeyCase{"\x1b[1:5A", {}}, KeyCase{"\x1b[99999999999~", {}}, KeyCase{"\x1b[[Z", {}},
+        KeyCase{"\x1b\x1b[99~", {27}},
         KeyCase{"\x1b[200~hi\x1b[201~", {'h', 'i'}},  // pasted text keeps its characters
         KeyCase{"\x1b[0~x", {'x'}},
         // Cut short by a byte that cannot belong to it: dropped, the byte read afresh.
-        KeyCase{"\x1b[12\x01", {1}}, KeyCase{"\x1b[1;5\x1b[A", {0, 72}},
-        KeyCase{"\x1b[[\r", {13}}, KeyCase{"\x1b[\x01", {0, 26, 1}},
-        KeyCase{"\x1bO\r", {0, 24, 13}}, KeyCase{"\x1bO ", {0, 24, ' '}},
-        KeyCase{"\x1b[\xC3\xA1", {0, 26, 160}},
+        KeyCase{"\x1b[12\x01", {1}}, KeyCase{"\x1b[1;5\x1b[A", {0, 72}}, KeyCase{"\x1b[[\r", {13}},
+        KeyCase{"\x1b[\x01", {0, 26, 1}}, KeyCase{"\x1bO\r", {0, 24, 13}},
+        KeyCase{"\x1bO ", {0, 24, ' '}}, KeyCase{"\x1b[\xC3\xA1", {0, 26, 160}},
         // Cut short by the timeout.
         KeyCase{"\x1b[1;5", {}}, KeyCase{"\x1b[[", {}}, KeyCase{"\x1bO5", {}}));
 
 TEST(KeyDecoder, AWholeSequenceOfParametersIsDroppedHoweverLong) {
-  const std::string sequence = "\x1b[" + std::string(1000, '1') + ";" + std::string(1000, ';') +
-                               "~x";
+  const std::string sequence =
+      "\x1b[" + std::string(1000, '1') + ";" + std::string(1000, ';') + "~x";
   EXPECT_EQ(Decode(sequence), std::vector<int>{'x'});
 }
 
@@ -289,9 +295,20 @@ TEST(KeyDecoder, AwaitsMoreOnlyWhileSomethingIsIncomplete) {
   const struct {
     std::string_view bytes;
     bool awaiting;
-  } cases[] = {{"a", false},    {"\x1b", true},     {"\x1b[", true},   {"\x1b[1;", true},
-               {"\x1bO", true}, {"\x1b[[", true},   {"\x1b[A", false}, {"\xC5", true},
-               {"\xC5\x99", false}, {"\xF0\x9F", true}, {"\x1b" "b", false}, {"\x80", false}};
+  } cases[] = {{"a", false},
+               {"\x1b", true},
+               {"\x1b[", true},
+               {"\x1b[1;", true},
+               {"\x1bO", true},
+               {"\x1b[[", true},
+               {"\x1b[A", false},
+               {"\xC5", true},
+               {"\xC5\x99", false},
+               {"\xF0\x9F", true},
+               {"\x1b"
+                "b",
+                false},
+               {"\x80", false}};
   for (const auto& c : cases) {
     KeyDecoder decoder;
     Feed(decoder, c.bytes);
@@ -357,24 +374,25 @@ TEST(KeyDecoder, OverflowDropsWholeKeysAndNeverSplitsOne) {
 // out is followed by a scan code of a key.
 TEST(KeyDecoder, ArbitraryBytesGiveOnlyWholeKeys) {
   const std::set<int> scanCodes = {
-      3,   14,  15,  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  28,  30,
-      31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  43,  44,  45,  46,  47,  48,  49,
-      50,  51,  52,  53,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  71,  72,  73,  75,
-      77,  79,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,
-      96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113,
-      115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132,
-      133, 134, 135, 136, 137, 138, 139, 140, 141, 145, 146, 147, 148, 151, 152, 153, 155, 157,
-      159, 160, 161, 162, 163, 165};
-  const std::string_view alphabet = "\x1b\x1b\x1b[[O;;0123456789~$^@ABCDHPZa?<:! \r\t\x7f\x01"
-                                    "\xC3\xC5\xE2\xF0\x80\x99\xA1\xBF\xFF";
+      3,   14,  15,  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  28,  30,  31,  32,
+      33,  34,  35,  36,  37,  38,  39,  40,  41,  43,  44,  45,  46,  47,  48,  49,  50,  51,  52,
+      53,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  71,  72,  73,  75,  77,  79,  80,  81,
+      82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,  99,  100,
+      101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 115, 116, 117, 118, 119, 120,
+      121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139,
+      140, 141, 145, 146, 147, 148, 151, 152, 153, 155, 157, 159, 160, 161, 162, 163, 165};
+  const std::string_view alphabet =
+      "\x1b\x1b\x1b[[O;;0123456789~$^@ABCDHPZa?<:! \r\t\x7f\x01"
+      "\xC3\xC5\xE2\xF0\x80\x99\xA1\xBF\xFF";
   std::mt19937 random(20240611);
   KeyDecoder decoder;
   std::uint8_t bytes[256];
   for (int read = 0; read < 1000; ++read) {
     const std::size_t count = random() % 257;
     for (std::size_t i = 0; i < count; ++i) {
-      bytes[i] = random() % 8 == 0 ? static_cast<std::uint8_t>(random())
-                                   : static_cast<std::uint8_t>(alphabet[random() % alphabet.size()]);
+      bytes[i] = random() % 8 == 0
+                     ? static_cast<std::uint8_t>(random())
+                     : static_cast<std::uint8_t>(alphabet[random() % alphabet.size()]);
     }
     decoder.Feed(bytes, count);
     if (random() % 4 == 0) decoder.Flush();
