@@ -35,16 +35,15 @@ PtyOptions ProgramOptions(std::vector<std::string> environment = {}) {
 // Reads output until the screen looks like the golden, or the patience runs out.
 ::testing::AssertionResult WaitForGolden(PtySession& session, const std::string& name) {
   const ScreenImage golden = LoadScreenFile(GoldenScreenPath(name));
-  session.WaitFor(
-      [&] { return static_cast<bool>(ScreensMatch(golden, session.Screen(), CellMatch::kAsSeen)); },
-      kPatience);
+  session.WaitFor([&] { return static_cast<bool>(ScreensMatch(golden, session.Screen())); },
+                  kPatience);
   std::vector<std::string> problems;
   const ScreenImage shown = session.Screen(&problems);
   if (!problems.empty()) {
     return ::testing::AssertionFailure() << problems.size() << " cell(s) in colours no PC has, "
                                          << "the first " << problems.front();
   }
-  return MatchesGoldenScreen(shown, GoldenScreenPath(name), CellMatch::kAsSeen);
+  return MatchesGoldenScreen(shown, GoldenScreenPath(name));
 }
 
 void ExpectTerminalRestored(const PtySession& session) {
@@ -72,6 +71,7 @@ class FirstMenuOnTerminal : public ProgramInTerminal,
 TEST_P(FirstMenuOnTerminal, ShowsTheMenuScreenWithTheCursorAfterItemZero) {
   PtySession session(ProgramOptions(GetParam().environment));
   EXPECT_TRUE(WaitForGolden(session, "menu.screen"));
+  EXPECT_TRUE(session.CursorVisible());
   if (GetParam().knownType) {
     EXPECT_TRUE(session.AlternateScreen());
   }
@@ -146,7 +146,7 @@ TEST_P(OrderlyEnd, FarewellForAboutSevenHundredMsThenStatusZero) {
   // The last thing drawn is a screen cleared in light grey on black.
   ASSERT_TRUE(session.ScreenBeforeLeavingAlternate().has_value());
   ScreenImage cleared;
-  EXPECT_TRUE(ScreensMatch(cleared, *session.ScreenBeforeLeavingAlternate(), CellMatch::kAsSeen))
+  EXPECT_TRUE(ScreensMatch(cleared, *session.ScreenBeforeLeavingAlternate()))
       << "the screen when the program left it";
   // Nothing was written on the main screen, which the user sees again.
   for (int row = 1; row <= kGridRows; ++row) {
