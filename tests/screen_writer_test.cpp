@@ -528,12 +528,15 @@ TEST_F(WriterTest, ChangesThatLookTheSameSendNothing) {
   Start(kNoBlink);
   screen.Put(1, 25, ' ', 0x07);
   Next(1, 1);
-  // A blank shows no foreground; byte 0 shows as a blank too; this type shows no blink.
-  screen.Put(1, 25, 0x00, 0x0C);
+  // Byte 0 shows as a blank; this type shows no blink.
+  screen.Put(1, 25, 0x00, 0x07);
   screen.Put(2, 25, '.', 0x87);
   EXPECT_BYTES(Next(1, 1), "");
+  // A blank's foreground is kept exact, so that the terminal holds what the model holds.
+  screen.Put(1, 25, ' ', 0x0C);
+  EXPECT_BYTES(Next(1, 1), "\x1b[25H\x1b[91m \x1b[H");
   // A different background is a change.
-  screen.Put(1, 25, ' ', 0x17);
+  screen.Put(1, 25, ' ', 0x1C);
   EXPECT_BYTES(Next(1, 1), "\x1b[25H\x1b[44m \x1b[H");
 }
 

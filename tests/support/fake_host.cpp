@@ -24,9 +24,14 @@ std::size_t FakeHost::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
   return count;
 }
 
+void FakeHost::Bell() {
+  ++bells;
+  screenAtBell = CurrentScreen();
+}
+
 bool FakePrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
   ++linesOffered;
-  if (failAt_ != 0 && linesOffered >= failAt_) {
+  if (linesOffered == failAt_) {
     paper.append(reinterpret_cast<const char*>(bytes), partial_ < length ? partial_ : length);
     return false;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,13 +38,14 @@ class FakeHost final : public console::Host {
   void Present() override { ++presents; }
   std::size_t ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) override;
   void Sleep(unsigned milliseconds) override { sleeps.push_back(milliseconds); }
-  void Bell() override { ++bells; }
+  void Bell() override;
   [[noreturn]] void Exit(int status, std::string_view report) override {
     throw ProgramEnded{status, std::string(report)};
   }
 
   int presents = 0;
   int bells = 0;
+  std::optional<ScreenImage> screenAtBell;
   std::vector<unsigned> sleeps;
 
  private:
@@ -52,13 +54,12 @@ class FakeHost final : public console::Host {
 
 class FakePrinter final : public console::PrinterDevice {
  public:
-  // The printer takes lines until this one (counted from 1 over the whole run), which fails;
-  // 0 never fails. `partial` bytes of the failing line still reach the paper.
+  // This line (counted from 1 over the whole run) fails, as from a printer gone off line for
+  // it; `partial` bytes of it still reach the paper. Lines after it are taken again.
   void FailAtLine(int line, std::size_t partial = 0) {
     failAt_ = line;
     partial_ = partial;
   }
-  void Repair() { failAt_ = 0; }
 
   bool WriteLine(const std::uint8_t* bytes, std::size_t length) override;
   bool EndPrintout() override {

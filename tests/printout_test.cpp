@@ -1,0 +1,188 @@
+// The printout, byte for byte, and what a failing printer does to the program.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/services.h"
+#include "reckoning/task_lines.h"
+#include "reckoning/trait_lines.h"
+#include "support/cp437_text.h"
+#include "support/fake_host.h"
+
+namespace {
+
+using namespace testing_support;
+
+std::string Line(std::string_view utf8) { return Cp437(utf8) + "\r\n"; }
+std::string Indented(std::string_view cp437) { return "     " + std::string(cp437) + "\r\n"; }
+
+const std::string kRule = std::string(71, '-') + "\r\n";
+
+std::string Traits(int first, int last) {
+  std::string lines;
+  for (int i = first; i <= last; ++i) lines += Indented(reckoning::TraitLines[i]);
+  return lines;
+}
+std::string Tasks(int first, int last) {
+  std::string lines;
+  for (int i = first; i <= last; ++i) lines += Indented(reckoning::TaskLines[i]);
+  return lines;
+}
+
+// 17.11.1989: male, place 44, occupation (2, 5), trait lines 45..47 (48 is empty), task lines
+// 37..39: 20 lines.
+std::string Printout17November1989(std::string_view name) {
+  return "\r\n" + Cp437("         Jméno osoby    : ") + std::string(name) + "\r\n" +
+         Line("         Datum narození : Pátek,  17.11.1989") + "\r\n" +
+         Line("   V minulém zivote jste byl(a) MUZ!") +
+         Line("   Narodil jste se v období kolem roku 1525") +
+         Line("   Pobyval jste v místech : ") + Line("     Thajsko, Barma, Bangladés") +
+         Line("   Vase zamestnání v minulém zivote :") +
+         Line("     Námorník, stavitel lodí, rybár, pirát") +
+         Line("   Vase povaha v minulém zivote :") + Traits(45, 47) +
+         Line("   Vasím ukolem v tomto zivote je :") + Tasks(37, 39) + "\r\n" + kRule;
+}
+
+int CountLines(const std::string& paper) {
+  int lines = 0;
+  for (std::size_t at = paper.find("\r\n"); at != std::string::npos; at = paper.find("\r\n", at + 2)) {
+    ++lines;
+  }
+  return lines;
+}
+
+struct Session {
+  FakeHost host;
+  FakePrinter printer;
+  RunResult result;
+};
+
+TEST(Printout, SeventeenthOfNovember1989) {
+  Session s;
+  s.host.Type("1");
+  s.host.Type("17\r11\r1989\rJan Novák\r");
+  s.host.Type(" ");  // leaves the results
+  s.host.Type("3");
+  RunProgram(s.host, s.printer);
+  const std::string expected = Printout17November1989(Cp437("Jan Novák"));
+  EXPECT_EQ(s.printer.paper, expected);
+  EXPECT_EQ(CountLines(s.printer.paper), 20);
+  EXPECT_EQ(s.printer.printouts, 1);
+  EXPECT_EQ(s.host.bells, 0);
+}
+
+TEST(Printout, FemaleWordingAndFourTraitLinesOn31December1989) {
+  Session s;
+  s.host.Type("1");
+  s.host.Type("31\r12\r1989\rEva\r");
+  s.host.Type(" ");
+  s.host.Type("3");
+  RunProgram(s.host, s.printer);
+  // Female, week 5 of a month beginning on a Friday: place 9, odd, so trait cell (0, 1) is
+  // lines 1..4; task cell (42, Sunday) lines 43..45.
+  const std::string expected =
+      "\r\n" + Line("         Jméno osoby    : Eva") +
+      Line("         Datum narození : Nedele,  31.12.1989") + "\r\n" +
+      Line("   V minulém zivote jste byl(a) ZENA!") +
+      Line("   Narodila jste se v období kolem roku 1850") +
+      Line("   Pobyvala jste v místech : ") + Line("     Západní státy USA") +
+      Line("   Vase zamestnání v minulém zivote :") +
+      Line("     Kopác, horník, hledac drahych kamenu, zlata") +
+      Line("   Vase povaha v minulém zivote :") + Traits(1, 4) +
+      Line("   Vasím ukolem v tomto zivote je :") + Tasks(43, 45) + "\r\n" + kRule;
+  EXPECT_EQ(s.printer.paper, expected);
+  EXPECT_EQ(CountLines(s.printer.paper), 21);
+}
+
+TEST(Printout, EmptyTraitAndTaskLinesAreLeftOutOn2May1900) {
+  Session s;
+  s.host.Type("1");
+  s.host.Type("2\r5\r1900\r\r");
+  s.host.Type(" ");
+  s.host.Type("3");
+  RunProgram(s.host, s.printer);
+  // Wednesday in days 1..11: task lines 10..12 (12 empty); trait lines 49..52 (two empty).
+  const std::string expected =
+      "\r\n" + Line("         Jméno osoby    : ") +
+      Line("         Datum narození : Streda,  2.5.1900") + "\r\n" +
+      Line("   V minulém zivote jste byl(a) MUZ!") +
+      Line("   Narodil jste se v období kolem roku 1575") +
+      Line("   Pobyval jste v místech : ");
+  ASSERT_EQ(s.printer.paper.substr(0, expected.size()), expected);
+  const std::string tail = Line("   Vase povaha v minulém zivote :") + Traits(49, 50) +
+                           Line("   Vasím ukolem v tomto zivote je :") + Tasks(10, 11) + "\r\n" +
+                           kRule;
+  EXPECT_EQ(s.printer.paper.substr(s.printer.paper.size() - tail.size()), tail);
+  EXPECT_EQ(CountLines(s.printer.paper), 18);
+}
+
+TEST(Printout, AnEightyCharacterNameGivesA106CharacterLine) {
+  Session s;
+  s.host.Type("1");
+  s.host.Type("17\r11\r1989\r" + std::string(80, 'W') + "\r");
+  s.host.Type(" ");
+  s.host.Type("3");
+  RunProgram(s.host, s.printer);
+  const std::string nameLine = "         Jm\x82no osoby    : " + std::string(80, 'W') + "\r\n";
+  EXPECT_EQ(nameLine.size(), 108u);
+  EXPECT_EQ(s.printer.paper.substr(2, nameLine.size()), nameLine);
+}
+
+TEST(Printout, TwoPrintoutsFollowOneAnotherOnThePaper) {
+  Session s;
+  s.host.Type("1");
+  s.host.Type("17\r11\r1989\rJan\r");
+  s.host.Type(" ");
+  s.host.Type("3");
+  s.host.Type(" ");
+  s.host.Type("3");
+  RunProgram(s.host, s.printer);
+  const std::string one = Printout17November1989("Jan");
+  EXPECT_EQ(s.printer.paper, one + one);
+  EXPECT_EQ(s.printer.printouts, 2);
+}
+
+TEST(Printout, TheScreenAloneNeverTouchesThePrinter) {
+  Session s;
+  s.host.Type("1");
+  s.host.Type("17\r11\r1989\rJan\r");
+  s.host.Type(" ");
+  s.host.Type("2");
+  s.host.Type(" ");
+  RunProgram(s.host, s.printer);
+  EXPECT_TRUE(s.host.ScriptUsedUp());
+  EXPECT_EQ(s.printer.linesOffered, 0);
+  EXPECT_EQ(s.printer.printouts, 0);
+}
+
+// A printer that fails at line 5: lines 1..4 and part of the fifth reach the paper, nothing
+// after it; the results stay, the bell rings once, the key is waited for and the menu comes
+// back; the next printout, with the printer taking lines again, is whole.
+TEST(Printout, AFailedPrintoutIsAbandonedAndTheProgramCarriesOn) {
+  Session s;
+  s.printer.FailAtLine(5, 10);
+  s.host.Type("1");
+  s.host.Type("17\r11\r1989\rJan\r");
+  s.host.Type(" ");
+  s.host.Type("3");  // fails
+  s.host.Type("x");  // leaves the results
+  s.host.Type("3");  // whole
+  s.host.Type("x");
+  s.host.Type("0");
+  const RunResult result = RunProgram(s.host, s.printer);
+  ASSERT_TRUE(result.ended);
+  EXPECT_EQ(result.status, 0);
+
+  const std::string whole = Printout17November1989("Jan");
+  std::size_t fourLines = 0;
+  for (int i = 0; i < 4; ++i) fourLines = whole.find("\r\n", fourLines) + 2;
+  EXPECT_EQ(s.printer.paper, whole.substr(0, fourLines + 10) + whole);
+  EXPECT_EQ(s.printer.linesOffered, 5 + 20);
+  EXPECT_EQ(s.printer.printouts, 2);
+  EXPECT_EQ(s.host.bells, 1);
+  ASSERT_TRUE(s.host.screenAtBell.has_value());
+  EXPECT_EQ(s.host.screenAtBell->grid.At(20, 4).ch, U'J') << "the results window stays";
+  EXPECT_EQ(s.host.screenAtBell->grid.At(37, 4).ch, U'J');
+}
+
+}  // namespace

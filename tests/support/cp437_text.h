@@ -1,0 +1,12 @@
+// Code page 437 bytes of a UTF-8 text, for writing expectations as they read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace testing_support {
+
+// Characters that code page 437 lacks become '?', which no expectation should contain.
+std::string Cp437(std::string_view utf8);
+
+}  // namespace testing_support
