@@ -22,6 +22,8 @@ std::size_t printerLineLength = 0;
 bool printoutOpen = false;
 
 void HandPrinterLine() {
+  // The printer may keep the program waiting: the screen is shown as it stands first.
+  CurrentHost().Present();
   printoutOpen = true;
   if (!CurrentPrinter().WriteLine(printerLine, printerLineLength)) ioStatus = kDeviceWriteFault;
   printerLineLength = 0;
