@@ -142,6 +142,21 @@ TEST(Printout, TwoPrintoutsFollowOneAnotherOnThePaper) {
   EXPECT_EQ(s.printer.printouts, 2);
 }
 
+TEST(Printout, TheResultsAreOnTheTerminalBeforeThePrinterCanKeepTheProgramWaiting) {
+  Session s;
+  s.host.Type("1");
+  s.host.Type("17\r11\r1989\rJan\r");
+  s.host.Type(" ");
+  s.host.Type("3");
+  int checked = 0;
+  s.printer.onLine = [&] {
+    ++checked;
+    EXPECT_TRUE(ScreensMatch(CurrentScreen(), s.host.presented)) << "line " << checked;
+  };
+  RunProgram(s.host, s.printer);
+  EXPECT_EQ(checked, 20);
+}
+
 TEST(Printout, TheScreenAloneNeverTouchesThePrinter) {
   Session s;
   s.host.Type("1");

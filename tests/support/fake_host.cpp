@@ -24,6 +24,11 @@ std::size_t FakeHost::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
   return count;
 }
 
+void FakeHost::Present() {
+  ++presents;
+  presented = CurrentScreen();
+}
+
 void FakeHost::Bell() {
   ++bells;
   screenAtBell = CurrentScreen();
@@ -31,6 +36,7 @@ void FakeHost::Bell() {
 
 bool FakePrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
   ++linesOffered;
+  if (onLine) onLine();
   if (linesOffered == failAt_) {
     paper.append(reinterpret_cast<const char*>(bytes), partial_ < length ? partial_ : length);
     return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,7 @@ class FakeHost final : public console::Host {
     return true;
   }
 
-  void Present() override { ++presents; }
+  void Present() override;
   std::size_t ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) override;
   void Sleep(unsigned milliseconds) override { sleeps.push_back(milliseconds); }
   void Bell() override;
@@ -44,6 +45,7 @@ class FakeHost final : public console::Host {
   }
 
   int presents = 0;
+  ScreenImage presented;  // the screen as the last Present showed it
   int bells = 0;
   std::optional<ScreenImage> screenAtBell;
   std::vector<unsigned> sleeps;
@@ -62,6 +64,9 @@ class FakePrinter final : public console::PrinterDevice {
   }
 
   bool WriteLine(const std::uint8_t* bytes, std::size_t length) override;
+  // Called as each line is offered, before it is taken or refused.
+  std::function<void()> onLine;
+
   bool EndPrintout() override {
     ++printouts;
     return true;
