@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make libgtest-dev libncurses-dev libvterm-dev pkg-config)
+packages=(cmake g++ make libgtest-dev libncurses-dev libvterm-dev pkg-config dpkg-dev groff-base)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

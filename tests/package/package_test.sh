@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The program installed from a build tree, in one of two ways, checked as a user would meet it.
+#
+#   package_test.sh deb     CPACK BUILD_DIR CHECKER VERSION
+#       builds the Debian package with `cpack -G DEB`, reads its control fields, unpacks it
+#       with `dpkg-deb -x` into a temporary root and checks the tree under usr/;
+#   package_test.sh install CMAKE BUILD_DIR CHECKER VERSION
+#       `cmake --install` with DESTDIR and a prefix of its own, and checks the tree there.
+#
+# In both, the installed binary must answer --version, and CHECKER (the installed-program
+# tests) runs it in a pseudo-terminal to the menu and out with "0".
+set -euo pipefail
+
+mode=$1 tool=$2 build=$3 checker=$4 version=$5
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kalvimorena_package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Runs a step, showing its output only when it fails.
+quietly() {
+  local log="$work/step.log"
+  "$@" >"$log" 2>&1 || {
+    cat "$log" >&2
+    fail "$*"
+  }
+}
+
+# The files under $root are exactly the program and its manual page under $prefix, and both
+# work.
+check_tree() {
+  local root=$1 prefix=$2
+  local program="$root/$prefix/bin/kalvimorena"
+  local manual="$root/$prefix/share/man/man6/kalvimorena.6.gz"
+
+  local expected actual
+  expected=$(printf '%s\n' "./$prefix/bin/kalvimorena" "./$prefix/share/man/man6/kalvimorena.6.gz")
+  actual=$(cd "$root" && find . -not -type d | sort)
+  [ "$actual" = "$expected" ] || fail "installed files are"$'\n'"$actual"$'\n'"not"$'\n'"$expected"
+  [ -x "$program" ] || fail "$program is not executable"
+
+  gzip -t "$manual" || fail "$manual is not gzip data"
+  gzip -dc "$manual" | grep -q '^\.TH KALVIMORENA 6 ' || fail "$manual has no KALVIMORENA(6) title"
+  local warnings
+  warnings=$(gzip -dc "$manual" | groff -man -Tutf8 -ww -z 2>&1) ||
+    fail "groff cannot format $manual"
+  [ -z "$warnings" ] || fail "groff warns about $manual:"$'\n'"$warnings"
+
+  local answer
+  answer=$("$program" --version </dev/null) || fail "$program --version failed"
+  [ "$answer" = "kalvimorena $version" ] || fail "$program --version said '$answer'"
+
+  KALVIMORENA_BINARY=$program "$checker" || fail "the installed program in a terminal"
+}
+
+case $mode in
+  deb)
+    quietly "$tool" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out"
+    packages=("$work"/out/*.deb)
+    [ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "cpack made ${packages[*]}"
+    deb=${packages[0]}
+    arch=$(dpkg --print-architecture)
+    [ "$(basename "$deb")" = "kalvimorena_${version}_${arch}.deb" ] ||
+      fail "package file named $(basename "$deb")"
+
+    field() { dpkg-deb --field "$deb" "$1"; }
+    [ "$(field Package)" = kalvimorena ] || fail "Package: $(field Package)"
+    [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+    [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+    [ "$(field Section)" = games ] || fail "Section: $(field Section)"
+    # The libraries the binary needs, as the system's packages provide them.
+    depends=$(field Depends)
+    names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
+    for needed in libc6 libstdc++6 'libtinfo6 libncursesw6 libncurses6'; do
+      found=no
+      for library in $needed; do
+        grep -qxF "$library" <<<"$names" && found=yes
+      done
+      [ $found = yes ] || fail "Depends lacks ${needed// / or }: $depends"
+    done
+
+    dpkg-deb -x "$deb" "$work/root"
+    check_tree "$work/root" usr
+    ;;
+  install)
+    DESTDIR="$work/root" quietly "$tool" --install "$build" --prefix /opt/kalvimorena-test
+    check_tree "$work/root" opt/kalvimorena-test
+    ;;
+  *)
+    fail "unknown mode $mode"
+    ;;
+esac
+echo "package test ($mode): passed"
