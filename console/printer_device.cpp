@@ -5,63 +5,125 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "console/print_command.h"
 #include "console/terminal.h"
 
 namespace console {
 
 namespace {
 
-class DevicePrinter final : public PrinterDevice {
- public:
-  explicit DevicePrinter(int fd) : fd_(fd) {}
+int stallMs = kPrinterStallMs;
 
-  bool WriteLine(const std::uint8_t* bytes, std::size_t length) override {
-    if (fd_ < 0) return false;
-    auto deadline = Later();
-    while (length > 0) {
-      const ssize_t written = write(fd_, bytes, length);
-      if (written > 0) {
-        bytes += written;
-        length -= static_cast<std::size_t>(written);
-        deadline = Later();  // progress: the printer is alive
-      } else if (written < 0 && errno == EINTR) {
-        continue;
-      } else if (written < 0 && errno == EAGAIN) {
-        const short ready = WaitReady(fd_, POLLOUT, deadline);
-        if (ready == 0 || (ready & (POLLERR | POLLNVAL))) return false;
-      } else {
-        return false;  // off line, out of paper, no reader any more, disk full ...
-      }
+Deadline Later() {
+  return std::chrono::steady_clock::now() + std::chrono::milliseconds(stallMs);
+}
+
+// The job printer of the run, when printing goes through a command.
+PrintCommand* commandInUse = nullptr;
+
+// Whether `name` is an executable in one of the PATH's folders, as posix_spawnp would find it.
+bool OnPath(const char* name) {
+  const char* folders = std::getenv("PATH");
+  if (folders == nullptr) folders = "/bin:/usr/bin";
+  for (;;) {
+    const char* end = std::strchr(folders, ':');
+    const int length = static_cast<int>(end != nullptr ? end - folders : std::strlen(folders));
+    char candidate[4096];
+    // An empty entry is the current folder.
+    const int written = std::snprintf(candidate, sizeof candidate, "%.*s%s%s", length, folders,
+                                      length > 0 ? "/" : "", name);
+    if (written > 0 && static_cast<std::size_t>(written) < sizeof candidate &&
+        access(candidate, X_OK) == 0) {
+      return true;
     }
-    return true;
+    if (end == nullptr) return false;
+    folders = end + 1;
   }
-
- private:
-  static Deadline Later() {
-    return std::chrono::steady_clock::now() + std::chrono::milliseconds(kPrinterStallMs);
-  }
-  int fd_;
-};
-
-DevicePrinter* device = nullptr;
+}
 
 }  // namespace
 
-PrinterDevice* OpenPrinterDevice() {
-  // Non-blocking, so that opening a FIFO with no reader (or a device that waits) never holds up
-  // the start; the same flag lets a stalled write be timed.
-  int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  const char* path = std::getenv("KALVIMORENA_PRINTER");
-  if (path != nullptr && *path != '\0') {
-    flags |= O_CREAT | O_APPEND;  // a file there takes the printouts one after another
-  } else {
-    path = "/dev/lp0";
+int PrinterStallMs() {
+  return stallMs;
+}
+void SetPrinterStallMsForTesting(int milliseconds) {
+  stallMs = milliseconds;
+}
+
+bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length) {
+  auto deadline = Later();
+  while (length > 0) {
+    const ssize_t written = write(fd, bytes, length);
+    if (written > 0) {
+      bytes += written;
+      length -= static_cast<std::size_t>(written);
+      deadline = Later();  // progress: the printer is alive
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else if (written < 0 && errno == EAGAIN) {
+      const short ready = WaitReady(fd, POLLOUT, deadline);
+      if (ready == 0 || (ready & (POLLERR | POLLNVAL))) return false;
+    } else {
+      return false;  // off line, out of paper, no reader any more, disk full ...
+    }
   }
-  static DevicePrinter printer(open(path, flags, 0666));
-  device = &printer;
-  return device;
+  return true;
+}
+
+DevicePrinter::DevicePrinter(const char* path, bool create)
+    // Non-blocking, so that opening a FIFO with no reader (or a device that waits) never holds
+    // up the program; the same flag lets a stalled write be timed. Close-on-exec, so that no
+    // print command holds the printer.
+    : path_(path), flags_(O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) {
+  if (create) flags_ |= O_CREAT | O_APPEND;  // a file there takes printouts one after another
+  Open();
+}
+
+DevicePrinter::~DevicePrinter() {
+  if (fd_ >= 0) close(fd_);
+}
+
+void DevicePrinter::Open() {
+  fd_ = open(path_, flags_, 0666);
+}
+
+bool DevicePrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
+  if (!inPrintout_ && fd_ < 0) Open();
+  inPrintout_ = true;
+  return fd_ >= 0 && WriteWhole(fd_, bytes, length);
+}
+
+bool DevicePrinter::EndPrintout() {
+  inPrintout_ = false;
+  return true;
+}
+
+PrinterDevice* OpenPrinterDevice() {
+  const char* setting = std::getenv("KALVIMORENA_PRINTER");
+  if (setting != nullptr && setting[0] == '|') {
+    static PrintCommand command(setting + 1);
+    commandInUse = &command;
+    return &command;
+  }
+  if (setting != nullptr && setting[0] != '\0') {
+    static DevicePrinter named(setting, true);
+    return &named;
+  }
+  static DevicePrinter parallelPort("/dev/lp0", false);
+  if (!parallelPort.IsOpen() && OnPath("lp")) {
+    static PrintCommand spooler("lp");
+    commandInUse = &spooler;
+    return &spooler;
+  }
+  return &parallelPort;
+}
+
+void AbandonPrintJob() {
+  if (commandInUse != nullptr) commandInUse->Abandon();
 }
 
 }  // namespace console

@@ -1,15 +1,60 @@
-// The printer behind PrinterOut: a device or file named by KALVIMORENA_PRINTER, else /dev/lp0.
+// The printer behind PrinterOut, chosen at start from KALVIMORENA_PRINTER:
+//   a path           a printer device or a file (a missing file is created, printouts appended);
+//   "|program args"  a print command, run once for each printout (print_command.h);
+//   not set          /dev/lp0 when it opens, else the spooler's `lp` when it is on the PATH,
+//                    else /dev/lp0 all the same, which fails every printout while it is absent.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
 
 #include "console/host.h"
 
 namespace console {
 
-// Opens the printer for the whole run. Never blocks and never fails the start: a printer that
-// cannot be opened makes every printout fail, as a disconnected one does.
+// Never blocks and never fails the start: a printer that cannot be reached makes printouts
+// fail, as a disconnected one does.
 PrinterDevice* OpenPrinterDevice();
+
+// Kills a print job under way and waits for it to go. For the ends of the program that run no
+// destructors (a signal's default action); std::exit ends the job through the destructor.
+void AbandonPrintJob();
 
 // A printer that takes nothing for this long counts as failed, like one off line.
 inline constexpr int kPrinterStallMs = 10'000;
+// The limit in force: kPrinterStallMs unless a test shortened it.
+int PrinterStallMs();
+// For tests only, so that a stalled printer fails quickly.
+void SetPrinterStallMsForTesting(int milliseconds);
+
+// Hands the bytes to a non-blocking descriptor, waiting while it takes them. False when it
+// refuses them, or takes nothing for the stall limit.
+bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length);
+
+// A printer device or a file, kept open for the whole run. One that could not be opened is
+// tried again at the first line of each printout, so a printer switched on (or a reader
+// started) later is found.
+class DevicePrinter final : public PrinterDevice {
+ public:
+  // `path` must stay valid as long as the printer. `create`: a missing file is made; that is
+  // right for a path the user named, never for /dev/lp0.
+  DevicePrinter(const char* path, bool create);
+  ~DevicePrinter() override;
+  DevicePrinter(const DevicePrinter&) = delete;
+  DevicePrinter& operator=(const DevicePrinter&) = delete;
+
+  bool IsOpen() const { return fd_ >= 0; }
+
+  bool WriteLine(const std::uint8_t* bytes, std::size_t length) override;
+  bool EndPrintout() override;
+
+ private:
+  void Open();
+
+  const char* path_;
+  int flags_;
+  int fd_ = -1;
+  bool inPrintout_ = false;
+};
 
 }  // namespace console

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/printer_device.h"
 #include "console/screen_writer.h"
 #include "console/services.h"
 #include "console/signals.h"
@@ -216,6 +217,7 @@ void Terminal::Gone() {
 }
 
 void Terminal::EndBySignal(int signal) {
+  AbandonPrintJob();  // the default action below runs no destructors
   Restore();
   ::signal(signal, SIG_DFL);
   raise(signal);

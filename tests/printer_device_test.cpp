@@ -1,0 +1,445 @@
+// The real printers behind the printer channel: devices, files and FIFOs that fail in each way
+// a printer can, and print commands run once for each printout. The program runs over the
+// scripted terminal with the real printer installed; fake print commands are small shell
+// scripts that record their arguments and their standard input.
+#include "console/printer_device.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/shell.h"
+#include "console/host.h"
+#include "console/print_command.h"
+#include "support/fake_host.h"
+
+namespace {
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+// Short, so that the stalled printers fail quickly; the program's own limit is 10 seconds.
+constexpr int kTestStallMs = 300;
+
+constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteScript(const fs::path& path, const std::string& body) {
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "#!/bin/sh\n" << body;
+  }
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+// Everything a FIFO's reader can take now, without waiting.
+std::string Drain(int fd) {
+  std::string taken;
+  char buffer[4096];
+  ssize_t count;
+  while ((count = read(fd, buffer, sizeof buffer)) > 0) taken.append(buffer, count);
+  return taken;
+}
+
+// Not running: gone, or ended and waiting only for a parent that is not the program.
+bool Running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const std::size_t close = line.rfind(')');
+  return close == std::string::npos || line.substr(close + 2, 1) != "Z";
+}
+
+// Gone altogether: ended and reaped (a child the program did not wait for stays a zombie).
+bool Gone(pid_t pid) {
+  return kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+pid_t ReadPid(const fs::path& path) {
+  return static_cast<pid_t>(std::atoi(ReadFile(path).c_str()));
+}
+
+// The bytes the program prints for kEntry, as the test printer takes them.
+const std::string& Expected() {
+  static const std::string paper = [] {
+    FakeHost host;
+    FakePrinter printer;
+    host.Type("1");
+    host.Type(kEntry);
+    host.Type(" ");
+    host.Type("3");
+    RunProgram(host, printer);
+    return printer.paper;
+  }();
+  return paper;
+}
+
+// Hands every line on to the printer under test; lets a test act as a user who pulls the
+// printer out, or mends it, while the program runs.
+class Observed final : public console::PrinterDevice {
+ public:
+  explicit Observed(console::PrinterDevice& printer, FakeHost& host)
+      : printer_(printer), host_(host) {}
+
+  bool WriteLine(const std::uint8_t* bytes, std::size_t length) override {
+    if (lineInPrintout++ == 0) resultsShown.push_back(host_.presented);
+    if (onLine) onLine(lineInPrintout);
+    const bool taken = printer_.WriteLine(bytes, length);
+    lineRefused_ = lineRefused_ || !taken;
+    return taken;
+  }
+  bool EndPrintout() override {
+    lineInPrintout = 0;
+    const bool ended = printer_.EndPrintout();
+    printouts.push_back(ended && !lineRefused_);
+    lineRefused_ = false;
+    if (afterPrintout) afterPrintout(static_cast<int>(printouts.size()));
+    return ended;
+  }
+
+  std::function<void(int line)> onLine;             // before the line is handed on
+  std::function<void(int printout)> afterPrintout;  // once the printout has ended
+  std::vector<bool> printouts;                      // whether each one was whole
+  std::vector<ScreenImage> resultsShown;            // the screen as each printout began
+  int lineInPrintout = 0;
+
+ private:
+  console::PrinterDevice& printer_;
+  FakeHost& host_;
+  bool lineRefused_ = false;
+};
+
+struct Outcome {
+  RunResult result;
+  std::vector<bool> printouts;
+  int bells = 0;
+};
+
+// An entry, then `printouts` times "3" and a key to leave the results, then "0". Checks what
+// must hold whatever the printer did: the results were on the screen at every bell, and the
+// program came back to the menu and ended on "0".
+Outcome PrintAndQuit(console::PrinterDevice& printer, int printouts,
+                     std::function<void(int)> afterPrintout = {},
+                     std::function<void(int)> onLine = {}) {
+  FakeHost host;
+  Observed observed(printer, host);
+  observed.afterPrintout = std::move(afterPrintout);
+  observed.onLine = std::move(onLine);
+  host.Type("1");
+  host.Type(kEntry);
+  host.Type(" ");
+  for (int i = 0; i < printouts; ++i) {
+    host.Type("3");
+    host.Type("x");
+  }
+  host.Type("0");
+
+  Outcome outcome;
+  console::InstallHost(&host);
+  console::InstallPrinter(&observed);
+  try {
+    app::MainMenu();
+  } catch (const ProgramEnded& end) {
+    outcome.result = {true, end.status, end.report};
+  } catch (const KeysRanOut&) {
+  }
+  outcome.printouts = observed.printouts;
+  outcome.bells = host.bells;
+  EXPECT_TRUE(outcome.result.ended) << "the menu came back after every printout";
+  EXPECT_EQ(outcome.result.status, 0);
+  EXPECT_TRUE(outcome.result.report.empty()) << outcome.result.report;
+  if (host.bells > 0 && !observed.resultsShown.empty()) {
+    EXPECT_TRUE(ScreensMatch(observed.resultsShown.front(), *host.screenAtBell))
+        << "the results stay on the screen while the bell rings";
+  }
+  return outcome;
+}
+
+class RealPrinter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // As the program does at start: a reader gone away fails the write, it does not end us.
+    previousPipeAction_ = signal(SIGPIPE, SIG_IGN);
+    console::SetPrinterStallMsForTesting(kTestStallMs);
+    char pattern[] = "/tmp/kalvimorena_printer_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    console::SetPrinterStallMsForTesting(console::kPrinterStallMs);
+    signal(SIGPIPE, previousPipeAction_);
+    for (int fd : openFds_) close(fd);
+    fs::remove_all(dir_);
+  }
+
+  int Keep(int fd) {
+    if (fd >= 0) openFds_.push_back(fd);
+    return fd;
+  }
+
+  // A print command that records each job in job1, job2 ...: its pid, its arguments one a
+  // line, the signals it started with ignored, and its standard input.
+  std::string Recorder() const {
+    return "dir='" + dir_.string() +
+           "'\n"
+           "i=1\n"
+           "while ! mkdir \"$dir/job$i\" 2>/dev/null; do i=$((i + 1)); done\n"
+           "echo $$ > \"$dir/job$i/pid\"\n"
+           "for word in \"$@\"; do printf '%s\\n' \"$word\"; done > \"$dir/job$i/args\"\n"
+           "grep '^SigIgn' /proc/$$/status > \"$dir/job$i/ignored\"\n"
+           "cat > \"$dir/job$i/input\"\n";
+  }
+  fs::path Job(int n) const { return dir_ / ("job" + std::to_string(n)); }
+  int Jobs() const {
+    int n = 0;
+    while (fs::exists(Job(n + 1))) ++n;
+    return n;
+  }
+
+  fs::path dir_;
+
+ private:
+  sighandler_t previousPipeAction_ = SIG_DFL;
+  std::vector<int> openFds_;
+};
+
+// ---- Print commands ----
+
+TEST_F(RealPrinter, EachPrintoutIsOneJobThatGetsExactlyItsBytes) {
+  const fs::path fake = dir_ / "fake-lp";
+  WriteScript(fake, Recorder());
+  console::PrintCommand command(fake.string() + " -d office");
+  const Outcome outcome = PrintAndQuit(command, 2);
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{true, true}));
+  EXPECT_EQ(outcome.bells, 0);
+  ASSERT_EQ(Jobs(), 2);
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE("job " + std::to_string(n));
+    EXPECT_EQ(ReadFile(Job(n) / "input"), Expected());
+    EXPECT_EQ(ReadFile(Job(n) / "args"), "-d\noffice\n");
+    EXPECT_TRUE(Gone(ReadPid(Job(n) / "pid"))) << "each job is waited for";
+  }
+}
+
+TEST_F(RealPrinter, ACommandsWordsArePlainArgumentsAndNothingIsInterpreted) {
+  const fs::path fake = dir_ / "fake-lp";
+  WriteScript(fake, Recorder());
+  const std::string pwned = (dir_ / "pwned").string();
+  console::PrintCommand command("  " + fake.string() + "  -o\traw a;b $(touch " + pwned +
+                                ") \"two words\" 'q' `touch " + pwned + "` $HOME * > x | y  ");
+  const std::string bytes = "one\r\n\x82\xA0\x1B[0m\r\n";
+  ASSERT_TRUE(command.WriteLine(reinterpret_cast<const std::uint8_t*>(bytes.data()), 5));
+  ASSERT_TRUE(
+      command.WriteLine(reinterpret_cast<const std::uint8_t*>(bytes.data()) + 5, bytes.size() - 5));
+  EXPECT_GT(command.JobId(), 0);
+  EXPECT_TRUE(command.EndPrintout());
+  EXPECT_EQ(command.JobId(), -1);
+
+  ASSERT_EQ(Jobs(), 1);
+  EXPECT_EQ(ReadFile(Job(1) / "args"), "-o\nraw\na;b\n$(touch\n" + pwned +
+                                           ")\n\"two\nwords\"\n'q'\n`touch\n" + pwned +
+                                           "`\n$HOME\n*\n>\nx\n|\ny\n");
+  EXPECT_FALSE(fs::exists(pwned));
+  EXPECT_EQ(ReadFile(Job(1) / "input"), bytes);
+  // The program ignores SIGPIPE; a job must not inherit that.
+  const std::string ignored = ReadFile(Job(1) / "ignored");
+  ASSERT_EQ(ignored.rfind("SigIgn:", 0), 0u) << ignored;
+  const unsigned long mask = std::stoul(ignored.substr(7), nullptr, 16);
+  EXPECT_EQ(mask & (1ul << (SIGPIPE - 1)), 0u) << ignored;
+}
+
+TEST_F(RealPrinter, NoProgramOrTooManyWordsFailsEveryPrintout) {
+  const std::string tooLong(console::PrintCommand::kMaxCharacters + 1, 'x');
+  std::string tooMany = "true";
+  for (std::size_t i = 0; i < console::PrintCommand::kMaxWords; ++i) tooMany += " a";
+  for (const std::string& words : {std::string(), std::string(" \t "), tooLong, tooMany}) {
+    SCOPED_TRACE("\"" + words.substr(0, 20) + "\"");
+    console::PrintCommand command(words);
+    for (int printout = 0; printout < 2; ++printout) {
+      EXPECT_FALSE(command.WriteLine(reinterpret_cast<const std::uint8_t*>("a\r\n"), 3));
+      EXPECT_FALSE(command.EndPrintout());
+    }
+  }
+}
+
+// The first job fails in its own way; the script is then replaced by a working one, and the
+// next printout is a new, whole job.
+struct FailingCommand {
+  const char* name;
+  // The first job's script after its pid is noted, CHILD standing for the file that takes the
+  // pid of a process it starts; null: no such program.
+  const char* body;
+  bool executable = true;
+};
+
+void PrintTo(const FailingCommand& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FailingPrintCommand : public RealPrinter,
+                            public ::testing::WithParamInterface<FailingCommand> {};
+
+TEST_P(FailingPrintCommand, FailsThePrintoutAndTheNextOneIsWhole) {
+  const FailingCommand& c = GetParam();
+  const fs::path fake = dir_ / "fake-lp";
+  const fs::path failedPid = dir_ / "failed.pid";
+  const fs::path childPid = dir_ / "child.pid";
+  if (c.body != nullptr) {
+    std::string body = c.body;
+    if (const std::size_t at = body.find("CHILD"); at != std::string::npos) {
+      body.replace(at, 5, "'" + childPid.string() + "'");
+    }
+    WriteScript(fake, "echo $$ > '" + failedPid.string() + "'\n" + body);
+    if (!c.executable) fs::permissions(fake, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  console::PrintCommand command(fake.string());
+  const Outcome outcome = PrintAndQuit(command, 2, [&](int printout) {
+    if (printout == 1) WriteScript(fake, Recorder());
+  });
+
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
+  EXPECT_EQ(outcome.bells, 1);
+  ASSERT_EQ(Jobs(), 1);
+  EXPECT_EQ(ReadFile(Job(1) / "input"), Expected());
+  if (fs::exists(failedPid)) {
+    EXPECT_TRUE(Gone(ReadPid(failedPid))) << "the failed job was reaped";
+  }
+  if (fs::exists(childPid)) {
+    EXPECT_FALSE(Running(ReadPid(childPid))) << "what the failed job started went with it";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FailingPrintCommand,
+    ::testing::Values(FailingCommand{"ExitsNonZeroAfterReadingAll", "cat > /dev/null\nexit 3\n"},
+                      FailingCommand{"ExitsNonZeroWithoutReading", "exit 1\n"},
+                      FailingCommand{"DiesBySignal", "cat > /dev/null\nkill -KILL $$\n"},
+                      FailingCommand{"NeverReads", "sleep 30 &\necho $! > CHILD\nwait\n"},
+                      FailingCommand{"ReadsAllButNeverEnds", "cat > /dev/null\nexec sleep 30\n"},
+                      FailingCommand{"IsMissing", nullptr},
+                      FailingCommand{"IsNotExecutable", "cat > /dev/null\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Devices and files ----
+
+TEST_F(RealPrinter, AFileNamedTakesThePrintoutsOneAfterAnother) {
+  const fs::path file = dir_ / "paper.txt";
+  console::DevicePrinter printer(file.c_str(), true);
+  const Outcome outcome = PrintAndQuit(printer, 2);
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{true, true}));
+  EXPECT_EQ(outcome.bells, 0);
+  EXPECT_EQ(ReadFile(file), Expected() + Expected());
+}
+
+TEST_F(RealPrinter, AnAbsentPathFailsUntilItCanBeOpened) {
+  const fs::path folder = dir_ / "not-yet";
+  const std::string file = (folder / "paper.txt").string();
+  console::DevicePrinter printer(file.c_str(), true);
+  EXPECT_FALSE(printer.IsOpen());
+  const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
+    if (printout == 1) fs::create_directory(folder);
+  });
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
+  EXPECT_EQ(outcome.bells, 1);
+  EXPECT_EQ(ReadFile(file), Expected());
+}
+
+TEST_F(RealPrinter, ADeviceThatIsFullFailsEveryPrintout) {
+  console::DevicePrinter printer("/dev/full", true);
+  ASSERT_TRUE(printer.IsOpen());
+  const Outcome outcome = PrintAndQuit(printer, 2);
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, false}));
+  EXPECT_EQ(outcome.bells, 2);
+}
+
+TEST_F(RealPrinter, AFifoWithNoReaderAtStartIsFoundOnceAReaderComes) {
+  const fs::path fifo = dir_ / "lp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  console::DevicePrinter printer(fifo.c_str(), true);
+  EXPECT_FALSE(printer.IsOpen());
+  int reader = -1;
+  const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
+    if (printout == 1) reader = Keep(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+  });
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
+  EXPECT_EQ(outcome.bells, 1);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(Drain(reader), Expected());
+}
+
+TEST_F(RealPrinter, AReaderThatGoesAwayMidPrintoutFailsIt) {
+  const fs::path fifo = dir_ / "lp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  console::DevicePrinter printer(fifo.c_str(), true);
+  ASSERT_TRUE(printer.IsOpen());
+  std::string firstReader;
+  bool secondPrintout = false;
+  const Outcome outcome = PrintAndQuit(
+      printer, 2,
+      [&](int printout) {
+        if (printout == 1) {
+          reader = Keep(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+          secondPrintout = true;
+        }
+      },
+      [&](int line) {
+        if (line == 4 && !secondPrintout) {
+          firstReader = Drain(reader);
+          close(reader);
+        }
+      });
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
+  EXPECT_EQ(outcome.bells, 1);
+  std::size_t threeLines = 0;
+  for (int i = 0; i < 3; ++i) threeLines = Expected().find("\r\n", threeLines) + 2;
+  EXPECT_EQ(firstReader, Expected().substr(0, threeLines));
+  EXPECT_EQ(Drain(reader), Expected());
+}
+
+TEST_F(RealPrinter, ADeviceThatTakesNothingFailsAfterTheStallLimit) {
+  const fs::path fifo = dir_ / "lp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = Keep(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+  ASSERT_GE(reader, 0);
+  console::DevicePrinter printer(fifo.c_str(), true);
+  ASSERT_TRUE(printer.IsOpen());
+  // Fill the FIFO up to the last byte: a reader that never reads.
+  const int filler = Keep(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+  const std::string chunk(4096, 'f');
+  while (write(filler, chunk.data(), chunk.size()) > 0) {
+  }
+  while (write(filler, "f", 1) > 0) {
+  }
+  ASSERT_EQ(errno, EAGAIN);
+
+  const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
+    if (printout == 1) {
+      EXPECT_EQ(Drain(reader).find_first_not_of('f'), std::string::npos)
+          << "nothing of the stalled printout got in";
+    }
+  });
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
+  EXPECT_EQ(outcome.bells, 1);
+  EXPECT_EQ(Drain(reader), Expected());
+}
+
+}  // namespace
