@@ -1,0 +1,310 @@
+// The real program printing, in a pseudo-terminal: through a print command (a fake spooler that
+// records each job), into a file, onto a device that refuses everything, and ended by Ctrl-C or
+// a signal while a job runs, never leaving a process behind.
+#include <errno.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pty/pty_session.h"
+#include "support/fake_host.h"
+
+namespace testing_support {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// Generous: a sanitized build on a loaded machine starts slowly.
+constexpr milliseconds kPatience = 10s;
+
+constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
+constexpr const char* kResultsCaption = "Vysledky pro zadanou osobu";
+constexpr const char* kItemThree = "[ 3 ]";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The bytes the program prints for kEntry, as its printer channel hands them over.
+const std::string& Expected() {
+  static const std::string paper = [] {
+    FakeHost host;
+    FakePrinter printer;
+    host.Type("1");
+    host.Type(kEntry);
+    host.Type(" ");
+    host.Type("3");
+    RunProgram(host, printer);
+    return printer.paper;
+  }();
+  return paper;
+}
+
+// Still there as a process that runs (a zombie no longer runs).
+bool Running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const std::size_t close = line.rfind(')');
+  return close == std::string::npos || line.substr(close + 2, 1) != "Z";
+}
+
+bool ComesToAnEnd(pid_t pid) {
+  for (auto waited = 0ms; waited < kPatience; waited += 20ms) {
+    if (!Running(pid)) return true;
+    usleep(20'000);
+  }
+  return false;
+}
+
+// Descriptor number -> what it refers to, as "ls -l /proc/PID/fd" lists them.
+std::map<int, std::string> ListedDescriptors(const std::string& listing) {
+  std::map<int, std::string> fds;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t arrow = line.find(" -> ");
+    if (arrow == std::string::npos) continue;
+    const std::size_t number = line.rfind(' ', arrow - 1) + 1;
+    fds[std::stoi(line.substr(number, arrow - number))] = line.substr(arrow + 4);
+  }
+  return fds;
+}
+
+// The descriptors this test process hands on to every program it starts: those without
+// close-on-exec. The program under test gets them from us, not from itself.
+std::map<int, std::string> InheritedDescriptors() {
+  std::map<int, std::string> fds;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    const int flags = fcntl(fd, F_GETFD);
+    if (flags < 0 || (flags & FD_CLOEXEC)) continue;
+    std::error_code error;
+    const fs::path target = fs::read_symlink(entry.path(), error);
+    if (!error) fds[fd] = target.string();
+  }
+  return fds;
+}
+
+class ProgramPrinting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kalvimorena_pty_printing_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    // A test that failed half-way leaves nothing running: jobs lead process groups of their own.
+    for (const fs::path& file : {Job(1) / "pid", dir_ / "child.pid"}) {
+      if (const pid_t pid = ReadPid(file); pid > 0 && Running(pid)) kill(-pid, SIGKILL);
+    }
+    fs::remove_all(dir_);
+  }
+
+  // A print command that records each job in job1, job2 ...: its pid, its arguments one a
+  // line, its open descriptors and its standard input. `before` runs first.
+  fs::path WriteFakeCommand(const std::string& name, const std::string& before = {}) {
+    const fs::path script = dir_ / name;
+    {
+      std::ofstream out(script, std::ios::binary);
+      out << "#!/bin/sh\n"
+          << "dir='" << dir_.string() << "'\n"
+          << "i=1\n"
+          << "while ! mkdir \"$dir/job$i\" 2>/dev/null; do i=$((i + 1)); done\n"
+          << "echo $$ > \"$dir/job$i/pid\"\n"
+          << "for word in \"$@\"; do printf '%s\\n' \"$word\"; done > \"$dir/job$i/args\"\n"
+          // Through a pipe: a redirection of its own would show in the shell's descriptors.
+          << "ls -l /proc/$$/fd | cat > \"$dir/job$i/fds\"\n"
+          << before << "cat > \"$dir/job$i/input\"\n";
+    }
+    fs::permissions(script, fs::perms::owner_all);
+    return script;
+  }
+
+  fs::path Job(int n) const { return dir_ / ("job" + std::to_string(n)); }
+  int Jobs() const {
+    int n = 0;
+    while (fs::exists(Job(n + 1))) ++n;
+    return n;
+  }
+  static pid_t ReadPid(const fs::path& file) {
+    return static_cast<pid_t>(std::atoi(ReadFile(file).c_str()));
+  }
+
+  static PtyOptions Options(std::vector<std::string> environment) {
+    PtyOptions options;
+    options.program = KALVIMORENA_BINARY;
+    options.environment = std::move(environment);
+    return options;
+  }
+
+  // From the first menu: an entry, its results left, "3", the printed results left.
+  static void EnterAndPrint(PtySession& session) {
+    ASSERT_TRUE(session.WaitForText("[ 1 ]", kPatience));
+    session.Send("1");
+    ASSERT_TRUE(session.WaitForText("DEN :", kPatience));
+    session.Send(kEntry);
+    ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+    session.Send(" ");
+    ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
+    PrintOnce(session);
+  }
+  static void PrintOnce(PtySession& session) {
+    session.Send("3");
+    ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+    session.Send("x");
+    ASSERT_TRUE(session.WaitForText(kItemThree, kPatience)) << "back at the menu";
+  }
+  static void Quit(PtySession& session) {
+    session.Send("0");
+    EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+    EXPECT_FALSE(session.AlternateScreen());
+    EXPECT_EQ(session.SettingsNow(), session.SettingsBefore());
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ProgramPrinting, ThroughAPrintCommandEachPrintoutIsOneJob) {
+  const fs::path fake = WriteFakeCommand("fake-lp");
+  PtySession session(Options({"KALVIMORENA_PRINTER=|" + fake.string() + " -d office -o raw"}));
+  EnterAndPrint(session);
+  PrintOnce(session);
+  Quit(session);
+  EXPECT_EQ(session.Bells(), 0);
+
+  ASSERT_EQ(Jobs(), 2);
+  const std::map<int, std::string> inherited = InheritedDescriptors();
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE("job " + std::to_string(n));
+    EXPECT_EQ(ReadFile(Job(n) / "input"), Expected());
+    EXPECT_EQ(ReadFile(Job(n) / "args"), "-d\noffice\n-o\nraw\n");
+    EXPECT_FALSE(Running(ReadPid(Job(n) / "pid")));
+
+    // Standard input from the program, output and errors to /dev/null, and nothing of the
+    // program's own: not the terminal, not its end of the pipe, not its signal pipe.
+    std::map<int, std::string> fds = ListedDescriptors(ReadFile(Job(n) / "fds"));
+    ASSERT_EQ(fds.count(0), 1u);
+    EXPECT_EQ(fds[0].rfind("pipe:", 0), 0u) << fds[0];
+    EXPECT_EQ(fds[1], "/dev/null");
+    EXPECT_EQ(fds[2], "/dev/null");
+    for (const auto& [fd, target] : fds) {
+      if (fd <= 2 || target == fake.string()) continue;  // the shell reading the script
+      const auto passedOn = inherited.find(fd);
+      EXPECT_TRUE(passedOn != inherited.end() && passedOn->second == target)
+          << "descriptor " << fd << " -> " << target << " leaked from the program";
+    }
+  }
+}
+
+TEST_F(ProgramPrinting, WithoutASettingTheSpoolersLpOnThePathPrints) {
+  if (access("/dev/lp0", W_OK) == 0) GTEST_SKIP() << "this machine has a parallel printer";
+  WriteFakeCommand("lp");
+  const char* path = std::getenv("PATH");
+  PtySession session(Options(
+      {"KALVIMORENA_PRINTER", "PATH=" + dir_.string() + ":" + (path ? path : "/usr/bin:/bin")}));
+  EnterAndPrint(session);
+  Quit(session);
+  ASSERT_EQ(Jobs(), 1);
+  EXPECT_EQ(ReadFile(Job(1) / "input"), Expected());
+  EXPECT_EQ(ReadFile(Job(1) / "args"), "");
+}
+
+TEST_F(ProgramPrinting, AWholeRunIntoAFileGivesExactlyThePrintouts) {
+  const fs::path file = dir_ / "paper.txt";
+  PtySession session(Options({"KALVIMORENA_PRINTER=" + file.string()}));
+  EnterAndPrint(session);
+  PrintOnce(session);
+  Quit(session);
+  EXPECT_EQ(session.Bells(), 0);
+  EXPECT_EQ(ReadFile(file), Expected() + Expected());
+}
+
+TEST_F(ProgramPrinting, ADeviceThatRefusesEverythingRingsTheBellAndTheProgramCarriesOn) {
+  PtySession session(Options({"KALVIMORENA_PRINTER=/dev/full"}));
+  EnterAndPrint(session);
+  EXPECT_EQ(session.Bells(), 1);
+  // Still working: the results again on the screen, and another failed printout.
+  session.Send("2");
+  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+  session.Send("x");
+  ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
+  PrintOnce(session);
+  EXPECT_EQ(session.Bells(), 2);
+  Quit(session);
+}
+
+// A job that never reads keeps the program waiting at the printout's end; the program's end
+// takes the job with it, and whatever the job started too.
+struct EndDuringJob {
+  const char* name;
+  enum { kCtrlC, kTerminate, kTerminalGone } how;
+  ExitStatus status;
+};
+
+void PrintTo(const EndDuringJob& end, std::ostream* out) {
+  *out << end.name;
+}
+
+class ProgramEndedDuringAJob : public ProgramPrinting,
+                               public ::testing::WithParamInterface<EndDuringJob> {};
+
+TEST_P(ProgramEndedDuringAJob, LeavesNoProcessBehind) {
+  const fs::path childPid = dir_ / "child.pid";
+  const fs::path fake =
+      WriteFakeCommand("stuck-lp", "sleep 60 &\necho $! > '" + childPid.string() + "'\nwait\n");
+  PtySession session(Options({"KALVIMORENA_PRINTER=|" + fake.string()}));
+  ASSERT_TRUE(session.WaitForText("[ 1 ]", kPatience));
+  session.Send("1");
+  ASSERT_TRUE(session.WaitForText("DEN :", kPatience));
+  session.Send(kEntry);
+  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+  session.Send(" ");
+  ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
+  session.Send("3");
+  ASSERT_TRUE(session.WaitFor([&] { return ReadPid(childPid) > 0; }, kPatience));
+  const pid_t job = ReadPid(Job(1) / "pid");
+  const pid_t child = ReadPid(childPid);
+  ASSERT_TRUE(Running(job));
+
+  switch (GetParam().how) {
+    case EndDuringJob::kCtrlC:
+      session.Send("\x03");
+      break;
+    case EndDuringJob::kTerminate:
+      session.Signal(SIGTERM);
+      break;
+    case EndDuringJob::kTerminalGone:
+      session.CloseMaster();
+      break;
+  }
+  EXPECT_EQ(session.WaitExit(kPatience), GetParam().status);
+  EXPECT_EQ(session.Bells(), 0) << "ended while the job ran, not after it failed";
+  EXPECT_TRUE(ComesToAnEnd(job)) << "the job was left running";
+  EXPECT_TRUE(ComesToAnEnd(child)) << "what the job started was left running";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ProgramEndedDuringAJob,
+                         ::testing::Values(EndDuringJob{"CtrlC", EndDuringJob::kCtrlC,
+                                                        ExitStatus::Exited(255)},
+                                           EndDuringJob{"Sigterm", EndDuringJob::kTerminate,
+                                                        ExitStatus::KilledBy(SIGTERM)},
+                                           EndDuringJob{"TerminalGone", EndDuringJob::kTerminalGone,
+                                                        ExitStatus::KilledBy(SIGHUP)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace testing_support
