@@ -75,7 +75,7 @@ case $mode in
     # The libraries the binary needs, as the system's packages provide them.
     depends=$(field Depends)
     names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-    for needed in libc6 libstdc++6 'libtinfo6 libncursesw6 libncurses6'; do
+    for needed in libc6 'libtinfo6 libncursesw6 libncurses6'; do
       found=no
       for library in $needed; do
         grep -qxF "$library" <<<"$names" && found=yes
