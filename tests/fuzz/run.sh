@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
+# in build-fuzz and runs each for the given number of seconds, 5 by default, from its seed
+# corpus here and what earlier runs found. Fails when a target finds a fault; the input that
+# shows it is left in build-fuzz/fuzz-artifacts/.
+#
+#   bash tests/fuzz/run.sh           the short run of the test command
+#   bash tests/fuzz/run.sh 600       ten minutes for each target
+set -euo pipefail
+seconds=${1:-5}
+cd "$(dirname "$0")/../.."
+
+build=build-fuzz
+# clang 16: clang 14's library support lacks std::source_location, which the program uses.
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKALVIMORENA_FUZZ=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target fuzz_targets
+
+mkdir -p "$build/fuzz-artifacts"
+for target in key_decoder line_input program; do
+  found="$build/fuzz-corpus/$target"  # new inputs go here; the seeds stay as they are
+  log="$build/fuzz-$target.log"
+  mkdir -p "$found"
+  if ! "$build/tests/fuzz/${target}_fuzz" "$found" "tests/fuzz/corpus/$target" \
+    -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz-artifacts/$target-" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "fuzz $target: FAILED (log $log)"
+    exit 1
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  echo "fuzz $target: $runs runs in ${seconds} s, nothing found"
+done
