@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make libgtest-dev libncurses-dev libvterm-dev pkg-config dpkg-dev groff-base)
+packages=(cmake g++ make libgtest-dev libncurses-dev libvterm-dev pkg-config dpkg-dev groff-base
+  clang-16 libclang-rt-16-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -29,3 +30,6 @@ run_suite() {
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKALVIMORENA_SANITIZE=ON
+
+# The fuzz targets, a few seconds each, in their own clang build (build-fuzz).
+bash tests/fuzz/run.sh 5
