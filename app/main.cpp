@@ -50,7 +50,9 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 // An answer that could not be written (a closed pipe, a full disk) is a failure, not a help.
-int Answer(std::string_view text) { return WriteAll(STDOUT_FILENO, text) ? 0 : 1; }
+int Answer(std::string_view text) {
+  return WriteAll(STDOUT_FILENO, text) ? 0 : 1;
+}
 
 // What was wrong, on one line, then the usage.
 int Refuse(std::string_view problem, std::string_view argument = {}) {

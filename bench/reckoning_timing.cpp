@@ -25,8 +25,8 @@ std::uint64_t OnePass() {
         record.month = static_cast<std::uint8_t>(month);
         record.year = static_cast<std::uint16_t>(year);
         reckoning::ComputePastLife();
-        folded = folded * 31 + static_cast<std::uint64_t>(record.placeIndex) +
-                 record.pastYear + static_cast<std::uint64_t>(record.pismeno);
+        folded = folded * 31 + static_cast<std::uint64_t>(record.placeIndex) + record.pastYear +
+                 static_cast<std::uint64_t>(record.pismeno);
         for (const auto line : reckoning::SelectTraitLines(record)) folded += line.size();
         for (const auto line : reckoning::SelectTaskLines(record)) folded += line.size();
       }
@@ -46,8 +46,7 @@ std::vector<double> TimeReckoning(int passes) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     sink = sink + folded;
     if (folded != expected) std::fprintf(stderr, "reckoning: pass %d differs\n", pass);
-    perInput.push_back(std::chrono::duration<double, std::nano>(elapsed).count() /
-                       kAdmittedInputs);
+    perInput.push_back(std::chrono::duration<double, std::nano>(elapsed).count() / kAdmittedInputs);
   }
   return perInput;
 }

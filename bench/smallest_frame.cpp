@@ -14,7 +14,9 @@ namespace {
 constexpr int kRows = 25;
 constexpr int kColumns = 80;
 
-bool IsUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsUtf8Continuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 // The text between a row's two '|' marks, one entry per cell.
 std::vector<std::string> Cells(const std::string& line) {
@@ -78,8 +80,8 @@ long SmallestFrameBytes(const std::string& goldenPath) {
       bytes += static_cast<long>(rows[row][column].size());
     }
   }
-  bytes += static_cast<long>(("\x1b[" + std::to_string(cursorRow) + ";" +
-                              std::to_string(cursorColumn) + "H").size());
+  bytes += static_cast<long>(
+      ("\x1b[" + std::to_string(cursorRow) + ";" + std::to_string(cursorColumn) + "H").size());
   return bytes;
 }
 

@@ -27,8 +27,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr milliseconds kQuiet = 150ms;   // no output for this long: the burst is over
-constexpr milliseconds kPatience = 5s;   // for output that must come
+constexpr milliseconds kQuiet = 150ms;        // no output for this long: the burst is over
+constexpr milliseconds kPatience = 5s;        // for output that must come
 constexpr milliseconds kIgnoredWait = 400ms;  // for output that must not come
 
 double Ms(Clock::duration duration) {
@@ -113,10 +113,9 @@ struct DialogRun {
 DialogRun RunDialog(const std::string& dialog) {
   DialogRun run;
   PtyChild child({dialog, "--title", " Hlavni nabidka ", "--menu",
-                  "Program pro vypocet minulych zivotu a ukolu tohoto zivota", "25", "80", "4",
-                  "1", "Zad\xc3\xa1n\xc3\xad data narozen\xc3\xad...", "2",
-                  "Vysledky na obrazovku...", "3", "Vysledky na tisk\xc3\xa1rnu...", "0",
-                  "Ukoncen\xc3\xad programu"},
+                  "Program pro vypocet minulych zivotu a ukolu tohoto zivota", "25", "80", "4", "1",
+                  "Zad\xc3\xa1n\xc3\xad data narozen\xc3\xad...", "2", "Vysledky na obrazovku...",
+                  "3", "Vysledky na tisk\xc3\xa1rnu...", "0", "Ukoncen\xc3\xad programu"},
                  Environment());
   const Burst first = child.Collect(kQuiet, kPatience);
   Expect(Contains(first, "Ukoncen"), "dialog's menu never came");
@@ -161,7 +160,9 @@ void PrintHeader(const char* title) {
   std::printf("\n%s\n  %-44s %10s %10s %10s\n", title, "", "median", "min", "max");
 }
 
-const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+const char* Verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
 
 struct Options {
   int runs = 15;
@@ -171,9 +172,10 @@ struct Options {
 };
 
 int Run(const Options& options) {
-  std::printf("KALVIMORENA terminal benchmark: %d runs of %s and of %s, alternating,\n"
-              "in an 80x25 pseudo-terminal (TERM=xterm-256color, LANG=C.UTF-8)\n",
-              options.runs, options.program.c_str(), options.dialog.c_str());
+  std::printf(
+      "KALVIMORENA terminal benchmark: %d runs of %s and of %s, alternating,\n"
+      "in an 80x25 pseudo-terminal (TERM=xterm-256color, LANG=C.UTF-8)\n",
+      options.runs, options.program.c_str(), options.dialog.c_str());
 
   // One unmeasured run of each, so that neither pays alone for a cold cache.
   RunOurs(options.program);
@@ -230,17 +232,19 @@ int Run(const Options& options) {
 
   const long smallest = SmallestFrameBytes(options.golden);
   const double frameRatio = firstBytes.Median() / static_cast<double>(smallest);
-  std::printf("\nsmallest byte count for the first menu frame with its final cursor: %ld\n"
-              "  (from %s)\n  ours: %.0f B = %.3f x that\n",
-              smallest, options.golden.c_str(), firstBytes.Median(), frameRatio);
+  std::printf(
+      "\nsmallest byte count for the first menu frame with its final cursor: %ld\n"
+      "  (from %s)\n  ours: %.0f B = %.3f x that\n",
+      smallest, options.golden.c_str(), firstBytes.Median(), frameRatio);
 
   const int passes = 30;
   Figures reckoning;
   for (const double ns : TimeReckoning(passes)) reckoning.Add(ns);
   PrintHeader("reckoning alone");
-  std::printf("  (ComputePastLife, SelectTraitLines and SelectTaskLines; %d passes over all %d "
-              "admitted inputs)\n",
-              passes, kAdmittedInputs);
+  std::printf(
+      "  (ComputePastLife, SelectTraitLines and SelectTaskLines; %d passes over all %d "
+      "admitted inputs)\n",
+      passes, kAdmittedInputs);
   PrintRow("time per input (ns)", reckoning, "%.1f");
 
   std::printf("\ntargets\n");
@@ -248,10 +252,10 @@ int Run(const Options& options) {
               Verdict(frameRatio <= 1.10));
   std::printf("  an ignored key sends 0 bytes: at most %.0f B              %s\n",
               ignoredBytes.Max(), Verdict(ignoredBytes.Max() == 0));
-  std::printf("  time to first frame below dialog's: %.2f ms vs %.2f ms    %s\n",
-              firstMs.Median(), dFirstMs.Median(), Verdict(firstMs.Median() < dFirstMs.Median()));
-  std::printf("  peak memory below dialog's: %.0f KiB vs %.0f KiB          %s\n",
-              peakKiB.Median(), dPeakKiB.Median(), Verdict(peakKiB.Median() < dPeakKiB.Median()));
+  std::printf("  time to first frame below dialog's: %.2f ms vs %.2f ms    %s\n", firstMs.Median(),
+              dFirstMs.Median(), Verdict(firstMs.Median() < dFirstMs.Median()));
+  std::printf("  peak memory below dialog's: %.0f KiB vs %.0f KiB          %s\n", peakKiB.Median(),
+              dPeakKiB.Median(), Verdict(peakKiB.Median() < dPeakKiB.Median()));
   return 0;
 }
 

@@ -71,12 +71,13 @@ TEST_F(InstalledProgram, DrawsTheMenuAndEndsWithZero) {
 struct Invocation {
   const char* name;
   std::vector<std::string> arguments;
-  int status;
-  bool answersOnStdout;   // else a complaint and the usage go to stderr
-  const char* complaint;  // its first line
+  int status;             // 0: the answer goes to stdout; else a complaint and the usage to stderr
+  const char* complaint;  // the complaint's first line, after "kalvimorena: "
 };
 
-void PrintTo(const Invocation& call, std::ostream* out) { *out << call.name; }
+void PrintTo(const Invocation& call, std::ostream* out) {
+  *out << call.name;
+}
 
 class CommandLine : public InstalledProgram, public ::testing::WithParamInterface<Invocation> {};
 
@@ -92,39 +93,36 @@ TEST_P(CommandLine, AnswersOnItsStreamAndLeavesTheTerminalAlone) {
   EXPECT_EQ(session.BytesReceived(), 0u) << session.Output();
   EXPECT_EQ(session.SettingsNow(), session.SettingsBefore());
 
-  const std::string& answer = call.answersOnStdout ? session.StdoutPipeText()
-                                                   : session.StderrPipeText();
-  const std::string& silent = call.answersOnStdout ? session.StderrPipeText()
-                                                   : session.StdoutPipeText();
+  const bool answered = call.status == 0;
+  const std::string& answer = answered ? session.StdoutPipeText() : session.StderrPipeText();
+  const std::string& silent = answered ? session.StderrPipeText() : session.StdoutPipeText();
   EXPECT_EQ(silent, "");
   if (call.arguments == std::vector<std::string>{"--version"}) {
     EXPECT_EQ(answer, "kalvimorena " KALVIMORENA_VERSION "\n");
     return;
   }
-  if (!call.answersOnStdout) {
-    EXPECT_EQ(answer.substr(0, answer.find('\n') + 1), call.complaint);
+  if (!answered) {
+    EXPECT_EQ(answer.substr(0, answer.find('\n') + 1),
+              std::string("kalvimorena: ") + call.complaint + "\n");
   }
   // The usage: how to call it, the keys, where printouts go.
-  for (const char* part : {"Usage: kalvimorena [--help | --version]\n", "Menu keys: 1 ",
-                           "0 quit", "Escape", "KALVIMORENA_PRINTER", "kalvimorena(6)"}) {
+  for (const char* part : {"Usage: kalvimorena [--help | --version]\n", "Menu keys: 1 ", "0 quit",
+                           "Escape", "KALVIMORENA_PRINTER", "kalvimorena(6)"}) {
     EXPECT_NE(answer.find(part), std::string::npos) << "no \"" << part << "\" in:\n" << answer;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLine,
-    ::testing::Values(
-        Invocation{"Help", {"--help"}, 0, true, ""},
-        Invocation{"Version", {"--version"}, 0, true, ""},
-        Invocation{"ShortOption", {"-h"}, 2, false, "kalvimorena: unrecognised argument: -h\n"},
-        Invocation{"Word", {"help"}, 2, false, "kalvimorena: unrecognised argument: help\n"},
-        Invocation{"LongerOption", {"--versions"}, 2, false,
-                   "kalvimorena: unrecognised argument: --versions\n"},
-        Invocation{"Empty", {""}, 2, false, "kalvimorena: unrecognised argument: \n"},
-        Invocation{"OptionThenOther", {"--help", "x"}, 2, false,
-                   "kalvimorena: unrecognised argument: x\n"},
-        Invocation{"TwoOptions", {"--help", "--version"}, 2, false,
-                   "kalvimorena: one option at a time\n"}),
+    ::testing::Values(Invocation{"Help", {"--help"}, 0, ""},
+                      Invocation{"Version", {"--version"}, 0, ""},
+                      Invocation{"ShortOption", {"-h"}, 2, "unrecognised argument: -h"},
+                      Invocation{"Word", {"help"}, 2, "unrecognised argument: help"},
+                      Invocation{
+                          "LongerOption", {"--versions"}, 2, "unrecognised argument: --versions"},
+                      Invocation{"Empty", {""}, 2, "unrecognised argument: "},
+                      Invocation{"OptionThenOther", {"--help", "x"}, 2, "unrecognised argument: x"},
+                      Invocation{"TwoOptions", {"--help", "--version"}, 2, "one option at a time"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // With everything on the terminal, the terminal receives the answer and nothing else: no mode,

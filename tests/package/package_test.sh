@@ -53,6 +53,10 @@ check_tree() {
   local answer
   answer=$("$program" --version </dev/null) || fail "$program --version failed"
   [ "$answer" = "kalvimorena $version" ] || fail "$program --version said '$answer'"
+  # An answer that cannot be written is a failure, not an answer.
+  local status=0
+  "$program" --help >/dev/full 2>/dev/null || status=$?
+  [ $status -eq 1 ] || fail "$program --help into a full disk exited with $status"
 
   KALVIMORENA_BINARY=$program "$checker" || fail "the installed program in a terminal"
 }
