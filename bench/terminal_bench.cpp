@@ -248,14 +248,19 @@ int Run(const Options& options) {
   PrintRow("time per input (ns)", reckoning, "%.1f");
 
   std::printf("\ntargets\n");
-  std::printf("  first frame within 1.10 x the smallest count: %.3f x        %s\n", frameRatio,
-              Verdict(frameRatio <= 1.10));
-  std::printf("  an ignored key sends 0 bytes: at most %.0f B              %s\n",
-              ignoredBytes.Max(), Verdict(ignoredBytes.Max() == 0));
-  std::printf("  time to first frame below dialog's: %.2f ms vs %.2f ms    %s\n", firstMs.Median(),
-              dFirstMs.Median(), Verdict(firstMs.Median() < dFirstMs.Median()));
-  std::printf("  peak memory below dialog's: %.0f KiB vs %.0f KiB          %s\n", peakKiB.Median(),
-              dPeakKiB.Median(), Verdict(peakKiB.Median() < dPeakKiB.Median()));
+  char line[128];
+  std::snprintf(line, sizeof line, "first frame within 1.10 x the smallest count: %.3f x",
+                frameRatio);
+  std::printf("  %-66s %s\n", line, Verdict(frameRatio <= 1.10));
+  std::snprintf(line, sizeof line, "an ignored key sends 0 bytes: at most %.0f B",
+                ignoredBytes.Max());
+  std::printf("  %-66s %s\n", line, Verdict(ignoredBytes.Max() == 0));
+  std::snprintf(line, sizeof line, "time to first frame below dialog's: %.2f ms vs %.2f ms",
+                firstMs.Median(), dFirstMs.Median());
+  std::printf("  %-66s %s\n", line, Verdict(firstMs.Median() < dFirstMs.Median()));
+  std::snprintf(line, sizeof line, "peak memory below dialog's: %.0f KiB vs %.0f KiB",
+                peakKiB.Median(), dPeakKiB.Median());
+  std::printf("  %-66s %s\n", line, Verdict(peakKiB.Median() < dPeakKiB.Median()));
   return 0;
 }
 
