@@ -156,6 +156,68 @@ char32_t CellCharacter(const VTermScreenCell& cell) {
   return static_cast<char32_t>(code);
 }
 
+// Reads exactly `length` bytes, waiting at most `timeout` in all; false when they did not come.
+bool ReadWhole(int fd, void* into, std::size_t length, milliseconds timeout) {
+  auto* bytes = static_cast<char*>(into);
+  const auto deadline = Clock::now() + timeout;
+  while (length > 0) {
+    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+    const ssize_t got = read(fd, bytes, length);
+    if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) return false;
+    if (got > 0) {
+      bytes += got;
+      length -= static_cast<std::size_t>(got);
+    }
+  }
+  return true;
+}
+
+// The job-control shell of PtyOptions::jobControl, run in the forked child that leads the
+// session: it starts the program as a job in its own foreground process group, moves the job
+// between foreground and background on command ('b', 'f', each acknowledged with the same
+// byte), and when the job ends reports its wait status and ends. Only async-signal-safe calls.
+[[noreturn]] void RunJobShell(int terminal, int commands, int reports, char* const* argv,
+                              char* const* envp) {
+  // The shell ignores what the terminal sends it; SIGTTOU so that it may hand the terminal
+  // over while in the background.
+  constexpr int kIgnored[] = {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGHUP, SIGTERM};
+  for (int sig : kIgnored) signal(sig, SIG_IGN);
+  const pid_t job = fork();
+  if (job < 0) _exit(127);
+  if (job == 0) {
+    setpgid(0, 0);
+    tcsetpgrp(terminal, getpid());
+    for (int sig : kIgnored) signal(sig, SIG_DFL);
+    execve(argv[0], argv, envp);
+    _exit(127);
+  }
+  // Also here, so the group is there and in the foreground whichever of the two runs first.
+  setpgid(job, job);
+  tcsetpgrp(terminal, job);
+  if (write(reports, &job, sizeof job) != sizeof job) _exit(127);
+  for (;;) {
+    pollfd ready{commands, POLLIN, 0};
+    if (poll(&ready, 1, 10) > 0) {
+      char command = 0;
+      if (read(commands, &command, 1) != 1) {
+        // The test has gone: so does the job.
+        kill(-job, SIGKILL);
+        _exit(127);
+      }
+      tcsetpgrp(terminal, command == 'b' ? getpgrp() : job);
+      if (write(reports, &command, 1) != 1) _exit(127);
+    }
+    int status = 0;
+    if (waitpid(job, &status, WNOHANG) == job) {
+      const bool reported = write(reports, &status, sizeof status) == sizeof status;
+      _exit(reported ? 0 : 127);
+    }
+  }
+}
+
 }  // namespace
 
 // ---- libvterm callbacks ----
@@ -241,6 +303,11 @@ PtySession::PtySession(PtyOptions options) : answerQueries_(options.answerQuerie
 
   // Child ends of the pipes, and what the child's standard streams become.
   int inPipe[2] = {-1, -1}, outPipe[2] = {-1, -1}, errPipe[2] = {-1, -1};
+  int commandPipe[2] = {-1, -1}, reportPipe[2] = {-1, -1};
+  if (options.jobControl &&
+      (pipe2(commandPipe, O_CLOEXEC) != 0 || pipe2(reportPipe, O_CLOEXEC) != 0)) {
+    Fail("pipe");
+  }
   if (options.stdinTarget == StreamTarget::kPipe && pipe2(inPipe, O_CLOEXEC) != 0) Fail("pipe");
   if (options.stdoutTarget == StreamTarget::kPipe && pipe2(outPipe, O_CLOEXEC) != 0) Fail("pipe");
   if (options.stderrTarget == StreamTarget::kPipe && pipe2(errPipe, O_CLOEXEC) != 0) Fail("pipe");
@@ -271,13 +338,26 @@ PtySession::PtySession(PtyOptions options) : answerQueries_(options.answerQuerie
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (options.jobControl) {
+      RunJobShell(slave_, commandPipe[0], reportPipe[1], argv.data(), envp.data());
+    }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
+  programPid_ = pid_;
 
   close(devNull);
-  for (int fd : {inPipe[0], outPipe[1], errPipe[1]}) {
+  for (int fd : {inPipe[0], outPipe[1], errPipe[1], commandPipe[0], reportPipe[1]}) {
     if (fd >= 0) close(fd);
+  }
+  jobCommands_ = commandPipe[1];
+  jobReports_ = reportPipe[0];
+  if (options.jobControl) {
+    pid_t job = -1;
+    if (!ReadWhole(jobReports_, &job, sizeof job, milliseconds(10000))) {
+      throw std::runtime_error("the job-control shell did not start the program");
+    }
+    programPid_ = job;
   }
   stdinPipe_ = inPipe[1];
   stdoutPipe_ = outPipe[0];
@@ -289,13 +369,17 @@ PtySession::PtySession(PtyOptions options) : answerQueries_(options.answerQuerie
 
 PtySession::~PtySession() {
   if (pid_ > 0 && !exit_) {
+    if (programPid_ != pid_) {
+      kill(-programPid_, SIGKILL);
+      kill(programPid_, SIGKILL);
+    }
     kill(-pid_, SIGKILL);
     kill(pid_, SIGKILL);
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
   }
-  for (int fd : {master_, slave_, stdinPipe_, stdoutPipe_, stderrPipe_}) {
+  for (int fd : {master_, slave_, stdinPipe_, stdoutPipe_, stderrPipe_, jobCommands_, jobReports_}) {
     if (fd >= 0) close(fd);
   }
   if (vterm_ != nullptr) vterm_free(vterm_);
@@ -307,7 +391,7 @@ void PtySession::Send(std::string_view bytes) {
 }
 
 void PtySession::Signal(int signal) {
-  if (!exit_) kill(pid_, signal);
+  if (!exit_) kill(programPid_, signal);
 }
 
 void PtySession::Resize(int columns, int rows) {
@@ -319,6 +403,22 @@ void PtySession::Resize(int columns, int rows) {
 void PtySession::CloseMaster() {
   if (master_ >= 0) close(master_);
   master_ = -1;
+}
+
+void PtySession::JobCommand(char command) {
+  if (jobCommands_ < 0) throw std::logic_error("no job control in this session");
+  char acknowledged = 0;
+  if (!WriteAll(jobCommands_, &command, 1) ||
+      !ReadWhole(jobReports_, &acknowledged, 1, milliseconds(5000)) || acknowledged != command) {
+    throw std::runtime_error("the job-control shell did not answer");
+  }
+}
+
+void PtySession::MoveJobToBackground() { JobCommand('b'); }
+void PtySession::MoveJobToForeground() { JobCommand('f'); }
+
+void PtySession::Scribble(std::string_view bytes) {
+  vterm_input_write(vterm_, bytes.data(), bytes.size());
 }
 
 // ---- Reading ----
@@ -391,6 +491,12 @@ bool PtySession::Reap(bool block) {
   int status = 0;
   const pid_t done = waitpid(pid_, &status, block ? 0 : WNOHANG);
   if (done != pid_) return false;
+  // The job-control shell ends once it has reported the program's own status.
+  int jobStatus = 0;
+  if (programPid_ != pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+      ReadWhole(jobReports_, &jobStatus, sizeof jobStatus, milliseconds(1000))) {
+    status = jobStatus;
+  }
   exit_ = WIFSIGNALED(status) ? ExitStatus::KilledBy(WTERMSIG(status))
                               : ExitStatus::Exited(WEXITSTATUS(status));
   return true;
@@ -446,9 +552,57 @@ std::optional<ExitStatus> PtySession::WaitExit(milliseconds timeout) {
   return exit_;
 }
 
+std::optional<ExitStatus> PtySession::WaitExitWithoutReading(milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (!Reap(false)) {
+    if (Clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  return exit_;
+}
+
+namespace {
+// The fields of /proc/<pid>/stat after the command name, which may hold blanks: state first.
+std::vector<std::string> ProcessFields(pid_t pid) {
+  std::vector<std::string> fields;
+  FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (file == nullptr) return fields;
+  char text[1024];
+  const std::size_t length = std::fread(text, 1, sizeof text - 1, file);
+  std::fclose(file);
+  const std::string stat(text, length);
+  std::size_t at = stat.rfind(')');
+  if (at == std::string::npos) return fields;
+  for (at = stat.find_first_not_of(" \n", at + 1); at != std::string::npos;
+       at = stat.find_first_not_of(" \n", at)) {
+    const std::size_t end = stat.find_first_of(" \n", at);
+    fields.push_back(stat.substr(at, end - at));
+    at = end;
+  }
+  return fields;
+}
+}  // namespace
+
+char PtySession::ProcessState() const {
+  const std::vector<std::string> fields = ProcessFields(programPid_);
+  return fields.empty() || fields[0].empty() ? '?' : fields[0][0];
+}
+
+long PtySession::CpuTicks() const {
+  // utime and stime are the 14th and 15th fields, the state the 3rd.
+  const std::vector<std::string> fields = ProcessFields(programPid_);
+  if (fields.size() < 13) return -1;
+  return std::stol(fields[11]) + std::stol(fields[12]);
+}
+
 // ---- Screen ----
 
 Grid PtySession::ScreenGrid(std::vector<std::string>* colourProblems) const {
+  return ScreenAt(1, 1, colourProblems).grid;
+}
+
+ScreenImage PtySession::ScreenAt(int firstColumn, int firstRow,
+                                 std::vector<std::string>* colourProblems) const {
   Grid grid;
   int rows = 0, columns = 0;
   vterm_get_size(vterm_, &rows, &columns);
@@ -458,10 +612,11 @@ Grid PtySession::ScreenGrid(std::vector<std::string>* colourProblems) const {
                                 what);
     }
   };
-  for (int row = 1; row <= std::min(rows, kGridRows); ++row) {
-    for (int column = 1; column <= std::min(columns, kGridColumns); ++column) {
+  for (int row = 1; row <= std::min(rows - firstRow + 1, kGridRows); ++row) {
+    for (int column = 1; column <= std::min(columns - firstColumn + 1, kGridColumns); ++column) {
       VTermScreenCell cell;
-      vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+      vterm_screen_get_cell(screen_, VTermPos{firstRow + row - 2, firstColumn + column - 2},
+                            &cell);
       int foreground = PcColour(screen_, cell.fg, true, cell.attrs.bold != 0);
       int background = PcColour(screen_, cell.bg, false, false);
       if (cell.attrs.reverse) std::swap(foreground, background);
@@ -478,11 +633,19 @@ Grid PtySession::ScreenGrid(std::vector<std::string>* colourProblems) const {
           static_cast<std::uint8_t>((cell.attrs.blink ? 0x80 : 0) | background << 4 | foreground)};
     }
   }
-  return grid;
+  const CursorPosition cursor = Cursor();
+  return {grid, CursorPosition{cursor.column - firstColumn + 1, cursor.row - firstRow + 1}};
 }
 
 ScreenImage PtySession::Screen(std::vector<std::string>* colourProblems) const {
-  return {ScreenGrid(colourProblems), Cursor()};
+  return ScreenAt(1, 1, colourProblems);
+}
+
+PtySession::CellColours PtySession::ColoursAt(int column, int row) const {
+  VTermScreenCell cell;
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  return {VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) ? "default" : DescribeColour(cell.fg),
+          VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) ? "default" : DescribeColour(cell.bg)};
 }
 
 std::string PtySession::RowText(int row) const {

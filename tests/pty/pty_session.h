@@ -52,6 +52,11 @@ struct PtyOptions {
   StreamTarget stdinTarget = StreamTarget::kTerminal;
   StreamTarget stdoutTarget = StreamTarget::kTerminal;
   StreamTarget stderrTarget = StreamTarget::kTerminal;
+  // Run the program as a job of a small job-control shell: the shell leads the session and the
+  // program has its own process group in the terminal's foreground, as under an interactive
+  // shell. A stop then really stops it (a session leader's own group is orphaned, and the
+  // kernel discards stops sent to it), and the job can be moved to the background.
+  bool jobControl = false;
 };
 
 struct ExitStatus {
@@ -75,7 +80,7 @@ class PtySession {
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
 
-  pid_t Pid() const { return pid_; }
+  pid_t Pid() const { return programPid_; }
 
   // ---- Talking to the child ----
 
@@ -87,6 +92,13 @@ class PtySession {
   void Resize(int columns, int rows);
   // The terminal goes away: the child's side is hung up.
   void CloseMaster();
+  // With jobControl: the shell makes its own group, or the program's, the terminal's
+  // foreground group (as `bg` and `fg` do, but without sending SIGCONT).
+  void MoveJobToBackground();
+  void MoveJobToForeground();
+  // Feeds bytes to the emulator as if another program had written them on the terminal (a
+  // shell drawing while the program was stopped, say).
+  void Scribble(std::string_view bytes);
 
   // ---- Waiting ----
 
@@ -101,7 +113,14 @@ class PtySession {
   // Waits for the child to end, reading its output meanwhile and all that is left after.
   // Empty when it still runs after `timeout`.
   std::optional<ExitStatus> WaitExit(milliseconds timeout);
+  // The same, reading nothing meanwhile, so that the child's output stays stuck in the
+  // terminal as with a terminal that has stopped taking it.
+  std::optional<ExitStatus> WaitExitWithoutReading(milliseconds timeout);
   bool Running();
+  // The program's state letter in /proc (R running, S sleeping, T stopped ...), '?' when it
+  // has gone; and the processor time it has used, user and system, in clock ticks.
+  char ProcessState() const;
+  long CpuTicks() const;
 
   // ---- What the terminal shows ----
 
@@ -111,6 +130,16 @@ class PtySession {
   Grid ScreenGrid(std::vector<std::string>* colourProblems = nullptr) const;
   // The grid with the cursor position.
   ScreenImage Screen(std::vector<std::string>* colourProblems = nullptr) const;
+  // The 80x25 cells whose top-left one is the emulator's (column, row), with the cursor
+  // relative to it; cells beyond the emulator's edge are left as blanks in light grey on black.
+  ScreenImage ScreenAt(int column, int row,
+                       std::vector<std::string>* colourProblems = nullptr) const;
+  // A cell's colours exactly as the emulator holds them: "default", "index N" or "RGB RRGGBB".
+  struct CellColours {
+    std::string foreground;
+    std::string background;
+  };
+  CellColours ColoursAt(int column, int row) const;  // 1-based
   std::string RowText(int row) const;  // 1-based, UTF-8, trailing blanks kept
   CursorPosition Cursor() const;       // 1-based
   bool CursorVisible() const { return cursorVisible_; }
@@ -140,6 +169,7 @@ class PtySession {
   bool PumpOnce(milliseconds timeout);
   void Feed(const char* bytes, std::size_t length);
   bool Reap(bool block);
+  void JobCommand(char command);
   friend struct EmulatorCallbacks;
 
   int master_ = -1;
@@ -147,7 +177,10 @@ class PtySession {
   int stdoutPipe_ = -1;
   int stderrPipe_ = -1;
   int stdinPipe_ = -1;
-  pid_t pid_ = -1;
+  pid_t pid_ = -1;  // the child: the program, or with jobControl the job-control shell
+  pid_t programPid_ = -1;
+  int jobCommands_ = -1;  // to the job-control shell
+  int jobReports_ = -1;   // from it: the program's pid, acknowledgements, the wait status
   std::optional<ExitStatus> exit_;
   bool answerQueries_ = true;
 
