@@ -88,7 +88,7 @@ Pen PenFor(std::uint8_t attr, const TerminalCaps& caps) {
   const int fg = attr & 0x0F;
   if (ModeOf(caps) == ColourMode::Eight) {
     pen.fg = fg & 7;
-    pen.bold = (fg & 8) != 0;
+    pen.bold = caps.bold && (fg & 8) != 0;
   } else {
     pen.fg = fg;
   }
@@ -163,17 +163,23 @@ void PutBackground(Sequence& sequence, int colour, ColourMode mode) {
   }
 }
 
-// SGR that turns `from` into `to` by changing only what differs.
+// Whether `to` can be reached from `from` without a reset: terminfo has switches that turn
+// bold and blink on, but only the reset (sgr0) turns them off.
+bool Reachable(const Pen& from, const Pen& to) {
+  return (to.bold || !from.bold) && (to.blink || !from.blink);
+}
+
+// SGR that turns `from` into `to` by changing only what differs; `to` must be Reachable.
 Sequence ChangeSgr(const Pen& from, const Pen& to, ColourMode mode) {
   Sequence sequence;
   sequence.Put("\x1b[");
   if (from.bold != to.bold) {
     sequence.Parameter();
-    sequence.Put(to.bold ? "1" : "22");
+    sequence.Put("1");
   }
   if (from.blink != to.blink) {
     sequence.Parameter();
-    sequence.Put(to.blink ? "5" : "25");
+    sequence.Put("5");
   }
   if (from.fg != to.fg) PutForeground(sequence, to.fg, mode);
   if (from.bg != to.bg) PutBackground(sequence, to.bg, mode);
@@ -229,8 +235,8 @@ int PutCell(const std::uint8_t* cell, Pen& pen, const TerminalCaps& caps, std::s
   int bytes = 0;
   if (!penFits) {
     const ColourMode mode = ModeOf(caps);
-    const Sequence change = ChangeSgr(pen, wanted, mode);
     const Sequence reset = ResetSgr(wanted, mode);
+    const Sequence change = Reachable(pen, wanted) ? ChangeSgr(pen, wanted, mode) : reset;
     const Sequence& shorter = reset.Length() < change.Length() ? reset : change;
     if (out != nullptr) out->append(shorter.Bytes(), shorter.Length());
     bytes += shorter.Length();
@@ -273,10 +279,12 @@ void ScreenWriter::MoveTo(int terminalColumn, int terminalRow, std::string& out)
 void ScreenWriter::Frame(const std::uint8_t* cells, int cursorColumn, int cursorRow,
                          std::string& out) {
   if (redrawAll_) {
-    // The margins of a larger terminal must show the default colours.
-    out.append("\x1b[0m\x1b[2J");
+    // The margins of a larger terminal must show the default colours. Home and erase to the end
+    // (cup, ed) clear the terminal on every type.
+    out.append("\x1b[0m\x1b[H\x1b[J");
     pen_ = Pen{};
-    cursorRow_ = 0;
+    cursorColumn_ = 1;
+    cursorRow_ = 1;
   }
   for (int row = 1; row <= visibleRows_; ++row) {
     const std::uint8_t* modelRow = cells + (row - 1) * kRowBytes;

@@ -13,17 +13,21 @@
 
 namespace console {
 
+// What the writer may use; it sends only what terminfo lists for the type (sgr0, bold, blink,
+// setaf/setab for colours 0..7, and 8..15 where the type has 16 colours or more, cup, ed),
+// or 24-bit colour where the terminal announced it.
 struct TerminalCaps {
   int colours = 8;          // the terminal type's colour count (terminfo "colors")
   bool trueColour = false;  // the terminal announced 24-bit colour (COLORTERM truecolor/24bit)
   bool blink = true;        // the terminal type has a blink attribute
+  bool bold = true;         // the terminal type has a bold attribute
 };
 
 namespace screen_writer_detail {
 
 // The terminal's current rendition. Colours are PC colour numbers; -1 is the terminal's
 // default colour (after a reset). With only 8 colours the bright half of a foreground is
-// `bold`, and `fg` keeps the colour's dark form.
+// `bold` (where the type has bold), and `fg` keeps the colour's dark form.
 struct Pen {
   int fg = -1;
   int bg = -1;

@@ -6,11 +6,15 @@
 namespace console {
 
 namespace {
-std::string Capability(const char* name, const char* fallback) {
+
+std::string Capability(const char* name) {
   const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return fallback;
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
   return value;
 }
+
+bool Flag(const char* name) { return tigetflag(name) > 0; }
+
 }  // namespace
 
 TerminalType LookUpTerminalType(int fd) {
@@ -25,13 +29,24 @@ TerminalType LookUpTerminalType(int fd) {
   }
   const int colours = tigetnum("colors");
   type.colours = colours < 8 ? 8 : colours;
-  type.blink = !Capability("blink", "").empty();
-  type.enterAlternateScreen = Capability("smcup", "");
-  type.leaveAlternateScreen = Capability("rmcup", "");
-  // Types that do not list the autowrap switches still take the ANSI ones.
-  type.autowrapOff = Capability("rmam", "\x1b[?7l");
-  type.autowrapOn = Capability("smam", "\x1b[?7h");
-  type.cursorVisible = Capability("cnorm", "\x1b[?25h");
+  type.bold = !Capability("bold").empty();
+  type.blink = !Capability("blink").empty();
+  type.xtermMeta = !Capability("smm").empty() && !Capability("rmm").empty();
+  type.enterAlternateScreen = Capability("smcup");
+  type.leaveAlternateScreen = Capability("rmcup");
+  type.autowrapOff = Capability("rmam");
+  type.autowrapOn = Capability("smam");
+  // A mode is set only where it can be undone.
+  if (type.leaveAlternateScreen.empty()) type.enterAlternateScreen.clear();
+  if (type.autowrapOn.empty()) type.autowrapOff.clear();
+  // Every run is placed absolutely, so wrapping only matters where writing the last column
+  // moves the cursor on at once, and the bottom-right cell would scroll the screen. A type that
+  // does so and lists no switch still gets the ANSI one, which is the better bet there.
+  if (type.autowrapOff.empty() && Flag("am") && !Flag("xenl")) {
+    type.autowrapOff = "\x1b[?7l";
+    type.autowrapOn = "\x1b[?7h";
+  }
+  type.cursorVisible = Capability("cnorm");
   return type;
 }
 

@@ -6,9 +6,13 @@
 namespace console {
 
 struct TerminalType {
-  bool known = false;   // the database has the type named by TERM
+  bool known = false;  // the database has the type named by TERM
   int colours = 8;
+  bool bold = true;
   bool blink = true;
+  // The type has xterm's meta mode switches (smm, rmm): it is xterm's or one close to it, and
+  // takes xterm's mode that sends Alt as ESC.
+  bool xtermMeta = false;
   // Control strings; empty where the type has none.
   std::string enterAlternateScreen;
   std::string leaveAlternateScreen;

@@ -36,8 +36,8 @@ constexpr int kPaletteLevels[16][3] = {
 // ANSI colour number to PC colour number.
 constexpr int kPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// Understands exactly what the writer may send for `caps` (UTF-8 text, CUP, ED 2, SGR) and fails
-// the test on anything else. Autowrap is off: a glyph written in the last column leaves the
+// Understands exactly what the writer may send for `caps` (UTF-8 text, CUP, ED from home, SGR
+// with what terminfo lists for such a type) and fails the test on anything else. Autowrap is off: a glyph written in the last column leaves the
 // cursor there, so the next glyph overwrites it.
 class Terminal {
  public:
@@ -155,7 +155,9 @@ class Terminal {
   }
 
   void Erase(const std::vector<int>& params) {
-    ASSERT_EQ(params, std::vector<int>{2}) << "only the whole terminal is ever erased";
+    // ed, as terminfo lists it for every type: from the cursor to the end.
+    ASSERT_TRUE(params.empty()) << "ED with parameters";
+    ASSERT_TRUE(cursorColumn_ == 1 && cursorRow_ == 1) << "only the whole terminal is ever erased";
     for (ShownCell& cell : cells_) cell = {U' ', -1, bg_, false};
   }
 
@@ -168,14 +170,11 @@ class Terminal {
         bold_ = blink_ = false;
       } else if (p == 1) {
         EXPECT_TRUE(EightColours()) << "bold is only for the bright colours of 8-colour types";
+        EXPECT_TRUE(caps_.bold) << "bold sent to a type without it";
         bold_ = true;
-      } else if (p == 22) {
-        bold_ = false;
       } else if (p == 5) {
         EXPECT_TRUE(caps_.blink) << "blink sent to a type without it";
         blink_ = true;
-      } else if (p == 25) {
-        blink_ = false;
       } else if (p >= 30 && p <= 37) {
         EXPECT_FALSE(caps_.trueColour);
         fg_ = kPcColour[p - 30];
@@ -279,8 +278,11 @@ void ExpectShows(const Terminal& terminal, const Screen& screen, const TerminalC
       if (modelColumn >= 1 && modelColumn <= place.visibleColumns && modelRow >= 1 &&
           modelRow <= place.visibleRows) {
         const std::uint8_t attr = screen.Attr(modelColumn, modelRow);
-        expected = {kCp437ToUnicode[screen.Char(modelColumn, modelRow)], attr & 0x0F,
-                    (attr >> 4) & 7, caps.blink && (attr & 0x80) != 0};
+        // An 8-colour type without bold shows the bright foregrounds in their dark form.
+        const bool dark = !caps.trueColour && caps.colours < 16 && !caps.bold;
+        expected = {kCp437ToUnicode[screen.Char(modelColumn, modelRow)],
+                    attr & (dark ? 0x07 : 0x0F), (attr >> 4) & 7,
+                    caps.blink && (attr & 0x80) != 0};
       }
       const bool same = shown.glyph == expected.glyph && shown.bg == expected.bg &&
                         shown.blink == expected.blink &&
@@ -366,6 +368,7 @@ constexpr TerminalCaps kSixteen{16, false, true};
 constexpr TerminalCaps kEight{8, false, true};
 constexpr TerminalCaps kTrue{256, true, true};
 constexpr TerminalCaps kNoBlink{16, false, false};
+constexpr TerminalCaps kEightNoBold{8, false, true, false};
 
 constexpr Placement kExact{80, 25, 0, 0, 80, 25};
 
@@ -380,7 +383,7 @@ TEST_P(ReplayTest, FramesAndTheirChangesShowTheScreen) {
 
   Screen screen = Patterned(1);
   const std::string first = Frame(writer, screen, 17, 9);
-  EXPECT_EQ(first.rfind("\x1b[0m\x1b[2J", 0), 0u) << "a full frame starts from a clean terminal";
+  EXPECT_EQ(first.rfind("\x1b[0m\x1b[H\x1b[J", 0), 0u) << "a full frame starts from a clean terminal";
   terminal.Feed(first);
   ExpectShows(terminal, screen, test.caps, place);
 
@@ -414,6 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReplayCase{"Sixteen", kSixteen, kExact}, ReplayCase{"Eight", kEight, kExact},
                       ReplayCase{"TrueColour", kTrue, kExact},
                       ReplayCase{"NoBlink", kNoBlink, kExact},
+                      ReplayCase{"EightNoBold", kEightNoBold, kExact},
                       ReplayCase{"Larger", kSixteen, {100, 30, 10, 2, 80, 25}},
                       ReplayCase{"LargerOdd", kEight, {101, 32, 10, 3, 80, 25}},
                       ReplayCase{"OneColumnMore", kSixteen, {81, 25, 0, 0, 80, 25}},
@@ -483,6 +487,8 @@ TEST_F(WriterTest, ColoursMapToTheTerminalsKind) {
       {kTrue, 0x70, "\x1b[38;2;0;0;0;48;2;170;170;170m"},
       {kNoBlink, 0x87, ""},
       {kNoBlink, 0x8C, "\x1b[91m"},
+      {kEightNoBold, 0x0F, ""},  // white: light grey, the nearest this type has
+      {kEightNoBold, 0x1E, "\x1b[33;44m"},
   };
   for (const auto& test : cases) {
     Start(test.caps);
@@ -492,18 +498,22 @@ TEST_F(WriterTest, ColoursMapToTheTerminalsKind) {
   }
 }
 
-TEST_F(WriterTest, BoldAndBlinkAreSwitchedOffOrResetWhicheverIsShorter) {
+// Terminfo lists switches that turn bold and blink on (bold, blink) but none that turns them
+// off: that takes the reset, sgr0, and the colours are set again after it.
+TEST_F(WriterTest, BoldAndBlinkAreSwitchedOffOnlyByTheReset) {
   Start(kEight);
   screen.Put(10, 5, 'A', 0x0F);
   screen.Put(11, 5, 'B', 0x07);
   screen.Put(12, 5, 'C', 0x8F);
-  screen.Put(13, 5, 'D', 0x01);  // "22;25;34" is longer than "0;34;40"
-  EXPECT_BYTES(Next(14, 5), "\x1b[5;10H\x1b[1mA\x1b[22mB\x1b[1;5mC\x1b[0;34;40mD");
+  screen.Put(13, 5, 'D', 0x89);  // still bold and blinking: no reset
+  screen.Put(14, 5, 'E', 0x01);
+  EXPECT_BYTES(Next(15, 5),
+               "\x1b[5;10H\x1b[1mA\x1b[0;37;40mB\x1b[1;5mC\x1b[34mD\x1b[0;34;40mE");
 
   Start(kSixteen);
   screen.Put(10, 5, 'A', 0x8E);
   screen.Put(11, 5, 'B', 0x07);
-  EXPECT_BYTES(Next(12, 5), "\x1b[5;10H\x1b[5;93mA\x1b[25;37mB");
+  EXPECT_BYTES(Next(12, 5), "\x1b[5;10H\x1b[5;93mA\x1b[0;37;40mB");
 }
 
 TEST_F(WriterTest, OnlyChangedCellsAreSent) {
@@ -573,12 +583,12 @@ TEST_F(WriterTest, AFullFrameClearsFirstAndStartsAtTheOffset) {
   Start(kSixteen);
   writer.Invalidate();
   const std::string redraw = Next(1, 1);
-  const std::string_view home = "\x1b[0m\x1b[2J\x1b[H\x1b[37;40m..";
+  const std::string_view home = "\x1b[0m\x1b[H\x1b[J\x1b[37;40m..";
   EXPECT_BYTES(redraw.substr(0, home.size()), home);
 
   writer.Configure(kSixteen, 100, 30);
   const std::string centred = Next(1, 1);
-  const std::string_view offset = "\x1b[0m\x1b[2J\x1b[3;11H\x1b[37;40m..";
+  const std::string_view offset = "\x1b[0m\x1b[H\x1b[J\x1b[3;11H\x1b[37;40m..";
   EXPECT_BYTES(centred.substr(0, offset.size()), offset);
   // Row 2 of the screen starts at terminal row 4, column 11.
   EXPECT_NE(centred.find("\x1b[4;11H...."), std::string::npos);
