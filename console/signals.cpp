@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <initializer_list>
 
@@ -42,9 +43,14 @@ void Note(int signal) {
   errno = savedErrno;
 }
 
+// Only async-signal-safe calls. SIGTTOU is blocked while it runs (see InstallSignalHandlers), so
+// a program crashing in the background still restores the settings instead of stopping; the
+// descriptor is the terminal's non-blocking one, so a terminal that takes no output cannot hold
+// the crash up either.
 void Crash(int signal) {
   if (crashArmed) {
     crashArmed = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     [[maybe_unused]] ssize_t ignored = write(crashFd, crashBytes, crashCount);
     tcsetattr(crashFd, TCSANOW, &crashSettings);
   }
@@ -85,6 +91,7 @@ void InstallSignalHandlers() {
   struct sigaction crash {};
   crash.sa_handler = Crash;
   sigemptyset(&crash.sa_mask);
+  sigaddset(&crash.sa_mask, SIGTTOU);
   crash.sa_flags = SA_RESETHAND | SA_NODEFER;
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT}) {
     sigaction(signal, &crash, nullptr);
@@ -93,13 +100,20 @@ void InstallSignalHandlers() {
 
 int SignalWakeFd() { return wakePipe[0]; }
 
-int TakePendingSignal() {
+bool SignalPending() {
+  return pendingInterrupt || pendingTerminate || pendingHangUp || pendingStop ||
+         pendingContinue || pendingResize;
+}
+
+int TakePendingSignal(SignalsToTake which) {
+  // Emptied before the flags are read: a signal noted after this wakes the next wait.
   char drain[64];
   while (read(wakePipe[0], drain, sizeof drain) > 0) {
   }
   if (Take(pendingInterrupt)) return SIGINT;
   if (Take(pendingTerminate)) return SIGTERM;
   if (Take(pendingHangUp)) return SIGHUP;
+  if (which == SignalsToTake::kEndsOnly) return 0;
   if (Take(pendingStop)) return SIGTSTP;
   if (Take(pendingContinue)) return SIGCONT;
   if (Take(pendingResize)) return SIGWINCH;
@@ -111,10 +125,13 @@ void DropPendingContinue() { pendingContinue = 0; }
 void ArmCrashRestore(int fd, const termios* saved, const char* bytes, std::size_t count) {
   crashArmed = 0;
   if (saved == nullptr) return;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   crashFd = fd;
   crashSettings = *saved;
   crashBytes = bytes;
   crashCount = count;
+  // The handler may run between any two of these stores: it must see them all before the flag.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   crashArmed = 1;
 }
 

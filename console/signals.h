@@ -14,8 +14,17 @@ namespace console {
 void InstallSignalHandlers();
 // Readable while a noted signal waits to be taken.
 int SignalWakeFd();
+// Some noted signal has not been taken yet.
+bool SignalPending();
+
+enum class SignalsToTake {
+  kAll,
+  kEndsOnly,  // SIGINT, SIGTERM, SIGHUP: the rest stay noted
+};
 // The next noted signal (SIGINT first, then SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH), or 0.
-int TakePendingSignal();
+// Empties the wake descriptor either way, so a wait that takes only ends does not keep waking
+// for the signals it leaves; SignalPending() still tells of them.
+int TakePendingSignal(SignalsToTake which = SignalsToTake::kAll);
 // Forget a noted SIGCONT (after the program resumed itself and redrew).
 void DropPendingContinue();
 // What a crash handler writes to the terminal and the settings it restores; `bytes` must stay

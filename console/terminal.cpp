@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -24,14 +25,67 @@ namespace console {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
+
+// On the way out the program waits at most this long for a terminal that takes no output; the
+// settings are put back all the same, and they need no output to go first.
+constexpr std::chrono::milliseconds kLeavingWait{500};
 
 // Taken from terminfo at start; plain ANSI when the terminal type is unknown.
 struct Sequences {
   std::string enter;  // alternate screen, no autowrap, Alt as ESC, visible cursor
   std::string leave;  // the same undone, in reverse order
 };
+
+// The user's settings made raw: keys arrive one by one, unechoed and untranslated.
+termios RawFrom(const termios& saved) {
+  termios raw = saved;
+  // No CR to NL, no flow control (^S/^Q are keys), no stripping of the eighth bit, no
+  // literal-next (^V).
+  raw.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | INPCK | PARMRK);
+  raw.c_lflag &= ~(ECHO | ECHONL | ICANON | IEXTEN);
+  // The frames are exact bytes: no output processing.
+  raw.c_oflag &= ~OPOST;
+  raw.c_cflag |= CS8;
+  // Ctrl-C and Ctrl-Z stay signals, so they act at any moment, whatever the program is doing;
+  // Ctrl-\ is an ordinary key rather than a core dump.
+  raw.c_lflag |= ISIG;
+  raw.c_cc[VINTR] = 3;
+  raw.c_cc[VSUSP] = 26;
+  raw.c_cc[VQUIT] = _POSIX_VDISABLE;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+// TCSANOW: waiting for the output to drain could wait for ever on a terminal that takes none,
+// and no byte the program writes depends on the output settings in force when it goes out.
+bool SetSettings(const termios& settings) {
+  while (tcsetattr(kInputFd, TCSANOW, &settings) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// Frames go out through a descriptor of the program's own, non-blocking, so that a terminal that
+// stops taking output never keeps the program from acting on a signal. Standard output itself
+// must stay as it is: its flags are shared with the shell. Falls back to standard output where
+// the terminal cannot be opened again by its name.
+int OpenOwnOutput() {
+  const char* name = ttyname(kOutputFd);
+  if (name == nullptr) return kOutputFd;
+  const int fd = open(name, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return kOutputFd;
+  struct stat own {}, standard {};
+  if (fstat(fd, &own) != 0 || fstat(kOutputFd, &standard) != 0 || own.st_rdev != standard.st_rdev) {
+    close(fd);
+    return kOutputFd;
+  }
+  return fd;
+}
 
 class Terminal final : public Host {
  public:
@@ -47,14 +101,17 @@ class Terminal final : public Host {
   void ServiceSignals();
 
  private:
-  void EnterRawMode();
+  void TakeTerminal();
   void Restore();
   void Suspend();
   void Resume();
   void Resized();
   [[noreturn]] void Gone();
   [[noreturn]] void EndBySignal(int signal);
-  bool WriteAll(const char* bytes, std::size_t count);
+  // Writes all of it. A terminal that takes nothing for now is waited for: on the way out no
+  // longer than kLeavingWait, otherwise for as long as it takes, acting meanwhile on a signal
+  // that ends the program. False when it is gone, or when the way out's wait ran out.
+  bool Send(const char* bytes, std::size_t count, bool leaving);
 
   termios saved_{};
   termios raw_{};
@@ -62,9 +119,13 @@ class Terminal final : public Host {
   TerminalCaps caps_;
   ScreenWriter writer_;
   std::string frame_;
-  bool active_ = false;   // raw mode and screen modes are in force
+  int outputFd_ = kOutputFd;
+  bool active_ = false;        // raw mode and screen modes are in force
   bool pendingEnter_ = false;  // the next frame starts with the mode-setting sequence
-  bool gone_ = false;     // the terminal is no longer there: write nothing more
+  bool gone_ = false;          // the terminal is no longer there: write nothing more
+  bool writing_ = false;       // a frame is going out: only an end may cut in
+  // Time spent stopped by Suspend; a pause does not count it.
+  Clock::duration stopped_{};
 };
 
 Terminal terminal;
@@ -83,45 +144,35 @@ void Terminal::Start() {
     [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, message, sizeof message - 1);
     std::exit(1);
   }
+  outputFd_ = OpenOwnOutput();
 
   const TerminalType type = LookUpTerminalType(kOutputFd);
   caps_.colours = type.colours;
+  caps_.bold = type.bold;
   caps_.blink = type.blink;
   if (const char* colourTerm = std::getenv("COLORTERM")) {
     caps_.trueColour = std::strcmp(colourTerm, "truecolor") == 0 ||
                        std::strcmp(colourTerm, "24bit") == 0;
   }
   // xterm sends Alt as a set eighth bit unless asked for ESC; that mode is saved and restored.
-  sequences_.enter = type.enterAlternateScreen + "\x1b[?1036s\x1b[?1036h" + type.autowrapOff +
+  // The other types send ESC already.
+  const std::string altAsEscape = type.xtermMeta ? "\x1b[?1036s\x1b[?1036h" : "";
+  const std::string altRestored = type.xtermMeta ? "\x1b[?1036r" : "";
+  sequences_.enter = type.enterAlternateScreen + altAsEscape + type.autowrapOff +
                      type.cursorVisible;
-  sequences_.leave = "\x1b[0m" + type.autowrapOn + "\x1b[?1036r" + type.cursorVisible +
+  sequences_.leave = "\x1b[0m" + type.autowrapOn + altRestored + type.cursorVisible +
                      type.leaveAlternateScreen;
 
-  raw_ = saved_;
-  // Keys arrive one by one, unechoed and untranslated: no CR to NL, no flow control (^S/^Q are
-  // keys), no stripping of the eighth bit, no literal-next (^V).
-  raw_.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | INPCK | PARMRK);
-  raw_.c_lflag &= ~(ECHO | ECHONL | ICANON | IEXTEN);
-  // The frames are exact bytes: no output processing.
-  raw_.c_oflag &= ~OPOST;
-  raw_.c_cflag |= CS8;
-  // Ctrl-C and Ctrl-Z stay signals, so they act at any moment, whatever the program is doing;
-  // Ctrl-\ is an ordinary key rather than a core dump.
-  raw_.c_lflag |= ISIG;
-  raw_.c_cc[VINTR] = 3;
-  raw_.c_cc[VSUSP] = 26;
-  raw_.c_cc[VQUIT] = _POSIX_VDISABLE;
-  raw_.c_cc[VMIN] = 1;
-  raw_.c_cc[VTIME] = 0;
-
+  raw_ = RawFrom(saved_);
   frame_.reserve(96 * 1024);  // a truecolour frame with every cell changed
-  EnterRawMode();
+  TakeTerminal();
   Resized();
 }
 
-void Terminal::EnterRawMode() {
-  tcsetattr(kInputFd, TCSADRAIN, &raw_);
-  ArmCrashRestore(kOutputFd, &saved_, sequences_.leave.data(), sequences_.leave.size());
+void Terminal::TakeTerminal() {
+  // In the background this stops the program (SIGTTOU) until it is brought to the foreground.
+  SetSettings(raw_);
+  ArmCrashRestore(outputFd_, &saved_, sequences_.leave.data(), sequences_.leave.size());
   active_ = true;
   pendingEnter_ = true;
 }
@@ -129,9 +180,17 @@ void Terminal::EnterRawMode() {
 void Terminal::Restore() {
   if (!active_) return;
   active_ = false;
-  ArmCrashRestore(kOutputFd, nullptr, nullptr, 0);
-  if (!gone_) WriteAll(sequences_.leave.data(), sequences_.leave.size());
-  tcsetattr(kInputFd, TCSADRAIN, &saved_);
+  // The terminal is given back even by a program in the background (ended or stopped there),
+  // which would otherwise stop at the settings for want of the foreground.
+  sigset_t backgroundOutput, previous;
+  sigemptyset(&backgroundOutput);
+  sigaddset(&backgroundOutput, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &backgroundOutput, &previous);
+  if (!gone_) Send(sequences_.leave.data(), sequences_.leave.size(), true);
+  SetSettings(saved_);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  // Only now: a crash in the middle of the restore still finds it armed.
+  ArmCrashRestore(outputFd_, nullptr, nullptr, 0);
 }
 
 void Terminal::Resized() {
@@ -146,38 +205,52 @@ void Terminal::Resized() {
 }
 
 void Terminal::Present() {
-  if (!active_ || gone_) return;
+  // An end that cuts into a frame calls this again on its way out: that frame is abandoned.
+  if (!active_ || gone_ || writing_) return;
   frame_.clear();
   if (pendingEnter_) {
     frame_ += sequences_.enter;
     pendingEnter_ = false;
   }
   writer_.Frame(ScreenCells, cursorColumn, cursorRow, frame_);
-  if (!frame_.empty() && !WriteAll(frame_.data(), frame_.size())) Gone();
+  if (frame_.empty()) return;
+  writing_ = true;
+  const bool sent = Send(frame_.data(), frame_.size(), false);
+  writing_ = false;
+  if (!sent) Gone();
 }
 
-bool Terminal::WriteAll(const char* bytes, std::size_t count) {
+bool Terminal::Send(const char* bytes, std::size_t count, bool leaving) {
+  const Deadline leaveBy = Clock::now() + kLeavingWait;
   while (count > 0) {
-    const ssize_t written = write(kOutputFd, bytes, count);
+    const ssize_t written = write(outputFd_, bytes, count);
     if (written > 0) {
       bytes += written;
       count -= static_cast<std::size_t>(written);
-    } else if (written < 0 && errno == EINTR) {
       continue;
-    } else if (written < 0 && errno == EAGAIN) {
-      pollfd ready{kOutputFd, POLLOUT, 0};
-      poll(&ready, 1, 100);
-    } else {
-      gone_ = true;
-      return false;
     }
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EAGAIN) {
+      short ready = 0;
+      if (leaving) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(leaveBy - Clock::now());
+        if (left.count() <= 0) return false;
+        pollfd room{outputFd_, POLLOUT, 0};
+        if (poll(&room, 1, static_cast<int>(left.count())) > 0) ready = room.revents;
+      } else {
+        ready = WaitReady(outputFd_, POLLOUT);
+      }
+      // A hang-up shows in the next write.
+      if ((ready & (POLLERR | POLLNVAL)) == 0) continue;
+    }
+    gone_ = true;
+    return false;
   }
   return true;
 }
 
 std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
-  const Deadline deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+  const Deadline deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
     const short ready = timeoutMs < 0 ? WaitReady(kInputFd, POLLIN)
                                       : WaitReady(kInputFd, POLLIN, deadline);
@@ -193,13 +266,21 @@ std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
 }
 
 void Terminal::Sleep(unsigned milliseconds) {
-  const Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while (std::chrono::steady_clock::now() < deadline) WaitReady(-1, 0, deadline);
+  // Only time the program runs counts: a pause stopped in its middle has the rest of it after
+  // the continue, with its screen drawn again.
+  const Clock::duration stoppedBefore = stopped_;
+  const Deadline start = Clock::now();
+  for (;;) {
+    const Deadline deadline = start + std::chrono::milliseconds(milliseconds) +
+                              (stopped_ - stoppedBefore);
+    if (Clock::now() >= deadline) return;
+    WaitReady(-1, 0, deadline);
+  }
 }
 
 void Terminal::Bell() {
   static const char bell = '\a';
-  if (active_ && !gone_) WriteAll(&bell, 1);
+  if (active_ && !gone_ && !writing_) Send(&bell, 1, false);
 }
 
 void Terminal::Exit(int status, std::string_view report) {
@@ -226,24 +307,43 @@ void Terminal::EndBySignal(int signal) {
 
 void Terminal::Suspend() {
   Restore();
+  const Deadline stoppedAt = Clock::now();
   ::signal(SIGTSTP, SIG_DFL);
+  // Stops here until continued. Without job control (an orphaned process group) the kernel
+  // drops the stop, since nobody could continue the program, and it carries on at once.
   raise(SIGTSTP);
-  // Running again.
   InstallSignalHandlers();
-  DropPendingContinue();
   Resume();
+  stopped_ += Clock::now() - stoppedAt;
+  // The continue that ended this stop has been acted upon.
+  DropPendingContinue();
 }
 
 void Terminal::Resume() {
-  // The shell may have changed the settings and drawn on the screen while the program stood.
-  if (tcgetattr(kInputFd, &saved_) != 0) Gone();
-  EnterRawMode();
+  if (active_) {
+    // A continue after a stop that was not the program's own (SIGSTOP, or no stop at all):
+    // whatever ran meanwhile may have changed the settings and drawn on the screen, but the
+    // settings to give back at the end are still the ones from before.
+    TakeTerminal();
+  } else {
+    // After the program's own stop the user may have changed the settings in the shell; those
+    // are the ones to give back. They are read once the program has the foreground again:
+    // setting them (unchanged) from the background stops it (SIGTTOU) until then.
+    termios now{};
+    if (tcgetattr(kInputFd, &now) != 0) Gone();
+    SetSettings(now);
+    if (tcgetattr(kInputFd, &saved_) != 0) Gone();
+    raw_ = RawFrom(saved_);
+    TakeTerminal();
+  }
   Resized();
   Present();
 }
 
 void Terminal::ServiceSignals() {
-  while (const int signal = TakePendingSignal()) {
+  // In the middle of a frame only an end acts; the rest waits for the frame to be complete.
+  const SignalsToTake which = writing_ ? SignalsToTake::kEndsOnly : SignalsToTake::kAll;
+  while (const int signal = TakePendingSignal(which)) {
     switch (signal) {
       case SIGINT:
         Exit(255, {});
@@ -257,6 +357,7 @@ void Terminal::ServiceSignals() {
         Resume();
         break;
       case SIGWINCH:
+        // However many came, one redraw for the size the terminal has now.
         Resized();
         Present();
         break;
@@ -271,7 +372,9 @@ Host* StartTerminal() {
 
 short WaitReady(int fd, short events, Deadline deadline) {
   for (;;) {
-    const auto now = std::chrono::steady_clock::now();
+    // Signals left noted while a frame went out are acted upon at the next wait.
+    if (SignalPending()) terminal.ServiceSignals();
+    const auto now = Clock::now();
     int timeout = -1;
     if (deadline != Deadline::max()) {
       if (now >= deadline) return 0;

@@ -1,0 +1,63 @@
+// Steps shared by the tests that run the real program in a pseudo-terminal: starting it, taking
+// it to each place where it waits, proving it still takes keys there, and what the screen must
+// show, worked out by running the same keys through the program's own screen model.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "pty/pty_session.h"
+#include "support/screen_grid.h"
+
+namespace testing_support {
+
+// Generous: a sanitized build on a loaded machine starts slowly. Only failing tests wait this.
+inline constexpr milliseconds kPatience{10000};
+
+// A printer file of this test process, removed by PrinterFileCleanup.
+std::string StepsPrinterPath();
+struct PrinterFileCleanup {
+  ~PrinterFileCleanup();
+};
+
+// The program, with its printer channel on a file and any further environment.
+PtyOptions ProgramOptions(std::vector<std::string> environment = {});
+
+// The screen the program's model holds after these bursts of key bytes (each burst arrives
+// together, and a pause follows it), run in this process over the test host; the cursor too.
+ScreenImage ModelScreen(const std::vector<std::string>& bursts);
+
+// Reads output until the screen shows `expected` (the 80x25 cells whose top-left is the
+// emulator's (column, row)) or the patience runs out; then compares, and fails on any colour
+// that no PC colour gives.
+::testing::AssertionResult WaitForScreen(PtySession& session, const ScreenImage& expected,
+                                         int column = 1, int row = 1);
+::testing::AssertionResult WaitForGolden(PtySession& session, const std::string& name);
+
+// The terminal as the program found it: the alternate screen left, the cursor visible, the
+// settings (stty -g) those from before the start.
+::testing::AssertionResult TerminalRestored(const PtySession& session);
+
+// The places where the program waits.
+enum class Stage {
+  kMenu,       // the first main menu
+  kTypedLine,  // the entry form, the day's line typed in part ("1", no Enter)
+  kResults,    // the results of 17.11.1989, waiting for the key that leaves them
+  kFarewell,   // the farewell box, during its pause
+};
+std::string StageName(Stage stage);
+
+// The key bursts that take the program from its start to the stage.
+std::vector<std::string> KeysTo(Stage stage);
+// What the screen shows at the stage.
+ScreenImage StageScreen(Stage stage);
+// Takes the program from its start to the stage, waiting until the screen shows it.
+::testing::AssertionResult ReachStage(PtySession& session, Stage stage);
+// Keys that the program must act upon at the stage, and what they lead to: the next field of the
+// form, the menu again, the end of the farewell with status 0.
+::testing::AssertionResult TakesKeysAt(PtySession& session, Stage stage);
+
+}  // namespace testing_support

@@ -1,0 +1,316 @@
+// Signals, stops and a terminal that goes away or stalls, at every place where the program
+// waits: each end leaves the terminal as the program found it, and each stop gives the terminal
+// back while stopped and takes it again, redrawn whole and still taking keys, when continued.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <string>
+
+#include "pty/program_steps.h"
+#include "pty/pty_session.h"
+
+namespace testing_support {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr Stage kStages[] = {Stage::kMenu, Stage::kTypedLine, Stage::kResults, Stage::kFarewell};
+
+// Whatever else may write on a terminal while the program is stopped: junk in odd colours over
+// the whole of the current screen.
+std::string Junk() {
+  std::string junk = "\x1b[0;33;41m";
+  for (int row = 1; row <= 25; ++row) {
+    junk += "\x1b[" + std::to_string(row) + "H" + std::string(80, '#');
+  }
+  return junk + "\x1b[0m\x1b[3;7H";
+}
+// Junk on both screens, left on the main one with a prompt, as a shell leaves it.
+std::string JunkOnBothScreens() {
+  return "\x1b[?1049h" + Junk() + "\x1b[?1049l" + Junk() + "\x1b[H\x1b[2J$ ";
+}
+
+// A signal can only stop a job of a shell with job control; see PtyOptions::jobControl.
+PtyOptions JobOptions() {
+  PtyOptions options = ProgramOptions();
+  options.jobControl = true;
+  return options;
+}
+
+bool WaitUntilStopped(PtySession& session) {
+  return session.WaitFor([&] { return session.ProcessState() == 'T'; }, kPatience);
+}
+
+class SignalsTest : public ::testing::Test {
+ protected:
+  PrinterFileCleanup cleanup_;
+};
+
+// ---- Signals that end the program ----
+
+struct Ending {
+  const char* name;
+  int signal;          // sent to the program, or 0 for `typed`
+  const char* typed;   // bytes typed on the terminal
+  ExitStatus status;
+};
+
+constexpr Ending kEndings[] = {
+    {"Sigint", SIGINT, nullptr, {false, 255}},
+    {"CtrlC", 0, "\x03", {false, 255}},
+    {"Sigterm", SIGTERM, nullptr, {true, SIGTERM}},
+    {"Sighup", SIGHUP, nullptr, {true, SIGHUP}},
+};
+
+class EndingSignal : public SignalsTest,
+                     public ::testing::WithParamInterface<std::tuple<Stage, Ending>> {};
+
+TEST_P(EndingSignal, EndsAsItShouldAndRestoresTheTerminal) {
+  const auto& [stage, ending] = GetParam();
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, stage));
+  if (ending.signal != 0) {
+    session.Signal(ending.signal);
+  } else {
+    session.Send(ending.typed);
+  }
+  EXPECT_EQ(session.WaitExit(kPatience), ending.status);
+  EXPECT_TRUE(TerminalRestored(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, EndingSignal,
+                         ::testing::Combine(::testing::ValuesIn(kStages),
+                                            ::testing::ValuesIn(kEndings)),
+                         [](const auto& info) {
+                           return StageName(std::get<0>(info.param)) +
+                                  std::get<1>(info.param).name;
+                         });
+
+// ---- Stop and continue, under a shell with job control ----
+
+class StopAndContinue : public SignalsTest,
+                        public ::testing::WithParamInterface<std::tuple<Stage, bool>> {};
+
+TEST_P(StopAndContinue, GivesTheTerminalBackThenRedrawsWholeAndTakesKeys) {
+  const auto& [stage, typed] = GetParam();
+  PtySession session(JobOptions());
+  ASSERT_TRUE(ReachStage(session, stage));
+  if (typed) {
+    session.Send("\x1a");  // Ctrl-Z
+  } else {
+    session.Signal(SIGTSTP);
+  }
+  ASSERT_TRUE(WaitUntilStopped(session)) << "state " << session.ProcessState();
+  session.Settle(50ms);
+  EXPECT_TRUE(TerminalRestored(session)) << "while stopped";
+
+  if (stage == Stage::kFarewell) {
+    // Stopped for longer than the farewell lasts: the time stopped must not count.
+    session.Settle(900ms, 900ms);
+  }
+  session.Scribble(JunkOnBothScreens());
+  session.Signal(SIGCONT);
+  EXPECT_TRUE(WaitForScreen(session, StageScreen(stage))) << "after SIGCONT";
+  EXPECT_TRUE(session.AlternateScreen());
+  EXPECT_TRUE(TakesKeysAt(session, stage));
+  if (stage != Stage::kFarewell) {
+    session.Send("\x03");
+    EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
+    EXPECT_TRUE(TerminalRestored(session));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, StopAndContinue,
+                         ::testing::Combine(::testing::ValuesIn(kStages), ::testing::Bool()),
+                         [](const auto& info) {
+                           return StageName(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) ? "CtrlZ" : "Sigtstp");
+                         });
+
+// A continue that follows no stop of the program's own (none at all, or SIGSTOP from outside):
+// the terminal may have been drawn on and its settings changed, so the program takes it again
+// and redraws, and at its end still restores the settings from before its start.
+class ContinueWithoutStop : public SignalsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ContinueWithoutStop, RedrawsAndStillRestoresTheSettingsOfTheStart) {
+  const bool stoppedFromOutside = GetParam();
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  if (stoppedFromOutside) {
+    session.Signal(SIGSTOP);
+    ASSERT_TRUE(WaitUntilStopped(session));
+  }
+  session.Scribble(Junk());
+  session.Signal(SIGCONT);
+  EXPECT_TRUE(WaitForScreen(session, StageScreen(Stage::kMenu)));
+  EXPECT_TRUE(TakesKeysAt(session, Stage::kMenu));
+  session.Send("\x03");
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
+  EXPECT_TRUE(TerminalRestored(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Continue, ContinueWithoutStop, ::testing::Bool(), [](const auto& info) {
+  return info.param ? "AfterSigstop" : "Alone";
+});
+
+// Without job control nobody could continue a stopped program, and the kernel drops the stop:
+// the program must carry on rather than wait for a continue that never comes.
+TEST_F(SignalsTest, StopWithoutJobControlLeavesTheProgramRunning) {
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  session.Signal(SIGTSTP);
+  ASSERT_TRUE(session.WaitFor([&] { return session.ScreenBeforeLeavingAlternate().has_value(); },
+                              kPatience))
+      << "the terminal was not given back";
+  EXPECT_TRUE(WaitForScreen(session, StageScreen(Stage::kMenu)));
+  EXPECT_TRUE(session.AlternateScreen());
+  EXPECT_NE(session.ProcessState(), 'T');
+  EXPECT_TRUE(TakesKeysAt(session, Stage::kMenu));
+}
+
+// ---- In the background ----
+
+// Continued in the background (`bg`), the program may not take the terminal from the shell:
+// it stops again, touching nothing, until it is brought to the foreground (`fg`).
+TEST_F(SignalsTest, ContinuedInTheBackgroundItWaitsForTheForeground) {
+  PtySession session(JobOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  session.Signal(SIGTSTP);
+  ASSERT_TRUE(WaitUntilStopped(session));
+  session.Settle(50ms);
+  ASSERT_TRUE(TerminalRestored(session));
+
+  session.MoveJobToBackground();
+  const std::size_t bytes = session.BytesReceived();
+  session.Signal(SIGCONT);
+  session.Settle(300ms);
+  EXPECT_EQ(session.ProcessState(), 'T') << "it did not stop again";
+  EXPECT_EQ(session.BytesReceived(), bytes) << "it wrote on the shell's terminal";
+  EXPECT_TRUE(TerminalRestored(session));
+
+  session.MoveJobToForeground();
+  session.Signal(SIGCONT);
+  EXPECT_TRUE(WaitForScreen(session, StageScreen(Stage::kMenu)));
+  EXPECT_TRUE(session.AlternateScreen());
+  EXPECT_TRUE(TakesKeysAt(session, Stage::kMenu));
+  session.Send("\x03");
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
+  EXPECT_TRUE(TerminalRestored(session));
+}
+
+// Ended while in the background, it still restores the terminal and ends, rather than stopping
+// at the restore because the terminal belongs to the shell.
+class EndedInTheBackground : public SignalsTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EndedInTheBackground, EndsAndRestoresTheTerminal) {
+  PtySession session(JobOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  session.MoveJobToBackground();
+  session.Signal(GetParam().signal);
+  EXPECT_EQ(session.WaitExit(kPatience), GetParam().status) << "state " << session.ProcessState();
+  EXPECT_TRUE(TerminalRestored(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedInTheBackground,
+                         ::testing::Values(kEndings[0], kEndings[2], kEndings[3]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A terminal that stops taking output ----
+
+// Full redraws go on until the terminal's buffer is full and the program's writes wait; an
+// ending signal must still end it, and the settings are restored without waiting for the
+// output to drain.
+class StalledTerminal : public SignalsTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(StalledTerminal, EndingSignalStillEndsTheProgram) {
+  // 24-bit colour makes the frames large, so the terminal's buffer fills soon.
+  PtySession session(ProgramOptions({"COLORTERM=truecolor"}));
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  // From here on nothing is read: each resize makes a full frame that stays in the terminal.
+  for (int k = 0; k < 40; ++k) {
+    session.Resize(k % 2 == 0 ? 100 : 110, k % 2 == 0 ? 30 : 35);
+    session.WaitExitWithoutReading(10ms);
+  }
+  // Waiting for the terminal uses no processor time.
+  const long ticks = session.CpuTicks();
+  session.WaitExitWithoutReading(300ms);
+  EXPECT_LE(session.CpuTicks() - ticks, 3);
+
+  session.Signal(GetParam().signal);
+  EXPECT_EQ(session.WaitExitWithoutReading(kPatience), GetParam().status);
+  EXPECT_EQ(session.SettingsNow(), session.SettingsBefore());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StalledTerminal,
+                         ::testing::Values(kEndings[0], kEndings[2], kEndings[3]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Crashes ----
+
+class CrashSignal : public SignalsTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // No core files from these deaths.
+  void SetUp() override {
+    getrlimit(RLIMIT_CORE, &saved_);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_CORE, &none);
+  }
+  void TearDown() override { setrlimit(RLIMIT_CORE, &saved_); }
+  rlimit saved_{};
+};
+
+TEST_P(CrashSignal, RestoresTheTerminalBeforeTheDefaultAction) {
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  session.Signal(GetParam());
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::KilledBy(GetParam()));
+  EXPECT_TRUE(TerminalRestored(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CrashSignal,
+                         ::testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// ---- The terminal goes away ----
+
+class TerminalGone : public SignalsTest, public ::testing::WithParamInterface<Stage> {};
+
+TEST_P(TerminalGone, EndsWithinASecond) {
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, GetParam()));
+  const auto closed = Clock::now();
+  session.CloseMaster();
+  const bool ended = session.WaitFor([&] { return !session.Running(); }, kPatience);
+  ASSERT_TRUE(ended) << "still running, state " << session.ProcessState();
+  EXPECT_LT(Clock::now() - closed, 1s);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::KilledBy(SIGHUP));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, TerminalGone, ::testing::ValuesIn(kStages),
+                         [](const auto& info) { return StageName(info.param); });
+
+// ---- Waiting costs nothing ----
+
+class IdleWait : public SignalsTest, public ::testing::WithParamInterface<Stage> {};
+
+TEST_P(IdleWait, UsesNoProcessorTime) {
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, GetParam()));
+  session.Settle(50ms);
+  const long ticks = session.CpuTicks();
+  session.Settle(700ms, 700ms);
+  // A program that polled or spun would use tens of ticks in this time.
+  EXPECT_LE(session.CpuTicks() - ticks, 3);
+  EXPECT_TRUE(session.Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, IdleWait,
+                         ::testing::Values(Stage::kMenu, Stage::kTypedLine, Stage::kResults),
+                         [](const auto& info) { return StageName(info.param); });
+
+}  // namespace
+}  // namespace testing_support
