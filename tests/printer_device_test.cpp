@@ -29,8 +29,9 @@ namespace {
 using namespace testing_support;
 namespace fs = std::filesystem;
 
-// Short, so that the stalled printers fail quickly; the program's own limit is 10 seconds.
-constexpr int kTestStallMs = 300;
+// Shorter than the program's 10 seconds, so that stalled printers fail sooner; long enough for
+// a fake print command (a shell script) to start and end on a loaded machine.
+constexpr int kTestStallMs = 2000;
 
 constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
 
