@@ -185,6 +185,11 @@ bool ReadWhole(int fd, void* into, std::size_t length, milliseconds timeout) {
   // over while in the background.
   constexpr int kIgnored[] = {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGHUP, SIGTERM};
   for (int sig : kIgnored) signal(sig, SIG_IGN);
+  // It never reaches an exec, so close-on-exec closes nothing here: a master end kept open
+  // would keep the terminal from ever hanging up.
+  for (int fd = 3; fd < 1024; ++fd) {
+    if (fd != terminal && fd != commands && fd != reports) close(fd);
+  }
   const pid_t job = fork();
   if (job < 0) _exit(127);
   if (job == 0) {
