@@ -71,6 +71,8 @@ std::string StageName(Stage stage) {
   return "?";
 }
 
+void PrintTo(Stage stage, std::ostream* out) { *out << StageName(stage); }
+
 std::vector<std::string> KeysTo(Stage stage) {
   switch (stage) {
     case Stage::kMenu: return {};
@@ -100,21 +102,26 @@ ScreenImage StageScreen(Stage stage) {
   return reached;
 }
 
-::testing::AssertionResult TakesKeysAt(PtySession& session, Stage stage) {
-  std::vector<std::string> keys = KeysTo(stage);
-  std::string next;
+std::string NextKeys(Stage stage) {
   switch (stage) {
-    case Stage::kMenu: next = "1"; break;
-    case Stage::kTypedLine: next = "7\r"; break;
-    case Stage::kResults: next = " "; break;
-    case Stage::kFarewell: {
-      const std::optional<ExitStatus> status = session.WaitExit(kPatience);
-      if (status != ExitStatus::Exited(0)) {
-        return ::testing::AssertionFailure() << "the farewell did not end with status 0";
-      }
-      return TerminalRestored(session);
-    }
+    case Stage::kMenu: return "1";
+    case Stage::kTypedLine: return "7\r";
+    case Stage::kResults: return " ";
+    case Stage::kFarewell: return "";
   }
+  return "";
+}
+
+::testing::AssertionResult TakesKeysAt(PtySession& session, Stage stage) {
+  if (stage == Stage::kFarewell) {
+    const std::optional<ExitStatus> status = session.WaitExit(kPatience);
+    if (status != ExitStatus::Exited(0)) {
+      return ::testing::AssertionFailure() << "the farewell did not end with status 0";
+    }
+    return TerminalRestored(session);
+  }
+  std::vector<std::string> keys = KeysTo(stage);
+  const std::string next = NextKeys(stage);
   session.Send(next);
   keys.push_back(next);
   ::testing::AssertionResult taken = WaitForScreen(session, ModelScreen(keys));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ enum class Stage {
   kFarewell,   // the farewell box, during its pause
 };
 std::string StageName(Stage stage);
+void PrintTo(Stage stage, std::ostream* out);  // for test names in failure messages
 
 // The key bursts that take the program from its start to the stage.
 std::vector<std::string> KeysTo(Stage stage);
@@ -56,8 +58,11 @@ std::vector<std::string> KeysTo(Stage stage);
 ScreenImage StageScreen(Stage stage);
 // Takes the program from its start to the stage, waiting until the screen shows it.
 ::testing::AssertionResult ReachStage(PtySession& session, Stage stage);
-// Keys that the program must act upon at the stage, and what they lead to: the next field of the
-// form, the menu again, the end of the farewell with status 0.
+// Keys that the program must act upon at the stage: the rest of the day and Enter, a key that
+// leaves the results, "1" at the menu; none during the farewell, which ends with status 0.
+std::string NextKeys(Stage stage);
+// Sends NextKeys and waits for what they lead to: the entry form, its month field, the menu
+// again; or for the farewell's end, with the terminal restored.
 ::testing::AssertionResult TakesKeysAt(PtySession& session, Stage stage);
 
 }  // namespace testing_support

@@ -58,6 +58,8 @@ struct Ending {
   ExitStatus status;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
 constexpr Ending kEndings[] = {
     {"Sigint", SIGINT, nullptr, {false, 255}},
     {"CtrlC", 0, "\x03", {false, 255}},
@@ -277,11 +279,16 @@ INSTANTIATE_TEST_SUITE_P(Signals, CrashSignal,
 
 // ---- The terminal goes away ----
 
-class TerminalGone : public SignalsTest, public ::testing::WithParamInterface<Stage> {};
+// Without job control the program leads the session and the hang-up signals it; under a shell
+// with job control only the shell is signalled, and the program learns it from a read or, in the
+// farewell's pause, from its next write.
+class TerminalGone : public SignalsTest,
+                     public ::testing::WithParamInterface<std::tuple<Stage, bool>> {};
 
 TEST_P(TerminalGone, EndsWithinASecond) {
-  PtySession session(ProgramOptions());
-  ASSERT_TRUE(ReachStage(session, GetParam()));
+  const auto& [stage, jobControl] = GetParam();
+  PtySession session(jobControl ? JobOptions() : ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, stage));
   const auto closed = Clock::now();
   session.CloseMaster();
   const bool ended = session.WaitFor([&] { return !session.Running(); }, kPatience);
@@ -290,8 +297,12 @@ TEST_P(TerminalGone, EndsWithinASecond) {
   EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::KilledBy(SIGHUP));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, TerminalGone, ::testing::ValuesIn(kStages),
-                         [](const auto& info) { return StageName(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryStage, TerminalGone,
+                         ::testing::Combine(::testing::ValuesIn(kStages), ::testing::Bool()),
+                         [](const auto& info) {
+                           return StageName(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) ? "UnderJobControl" : "");
+                         });
 
 // ---- Waiting costs nothing ----
 
