@@ -1,0 +1,119 @@
+// Hostile input pasted into the entry form's fields: escape sequences of every kind, control
+// bytes and bytes that are no UTF-8. None of it reaches the terminal raw: the terminal shows
+// exactly the program's own screen, and is sent nothing but glyphs and the sequences its type
+// lists. A name of several kilobytes is cut to 80 characters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/cp437.h"
+#include "pty/program_steps.h"
+#include "pty/pty_session.h"
+#include "pty/terminal_output.h"
+#include "reckoning/birth_record.h"
+
+namespace testing_support {
+namespace {
+
+using namespace std::string_literals;  // the pastes hold NUL bytes
+
+// No Ctrl-C, Ctrl-Z or Enter: the first two are signals, not input, and Enter would end the
+// line early. Everything else a paste may carry.
+const std::string kHostile =
+    "Ja\x1b[31mn\x1b[2J\x1b[H"                  // colour, erase, home
+    "\x1b]0;title\x07 \x1b]52;c;ZXZpbA==\x1b\\"  // window title, clipboard (BEL and ST ends)
+    "No\x9b"
+    "6n\xc2\x9b"
+    "2J"                               // C1 CSI, raw and in UTF-8
+    "\x1bP+q544e\x1b\\v\x1bOP"         // a terminfo query (DCS), SS3 F1
+    "\x1b[?1049l\x1b[?25l\x1b[?7h"     // leave the alternate screen, hide the cursor, autowrap
+    "\x01\x02\x04\x05\x08\x0a\x0b\x0c\x0e\x0f\x11\x13\x16\x1c\x1e\x1f\x00"  // C0 controls
+    "\x7f\x7f"                                                              // two Backspaces
+    "ák\xff\xfe\xc3\x28\xe2\x82\xf0\x9f\x98\x80\xed\xa0\x80\xc0\xaf"  // bad and far UTF-8
+    "\x1b[200~pasted\x1b[201~"                                         // bracketed paste
+    "\x1b\x1b[A\x1b[1;5C\x1b[99;99;99~\x1b["                           // keys, unknown, cut
+    "end"s;
+
+struct HostileCase {
+  const char* name;
+  std::vector<std::string> before;  // key bursts that lead to the field
+  std::string pasted;               // one burst, as a paste arrives
+};
+
+void PrintTo(const HostileCase& test, std::ostream* out) { *out << test.name; }
+
+const HostileCase kCases[] = {
+    {"Name", {"1", "17\r11\r1989\r"}, kHostile + "\r"},
+    {"NameWithoutEnter", {"1", "17\r11\r1989\r"}, kHostile},
+    {"Day", {"1"}, kHostile + "\r"},
+    {"DayDigitsAmongSequences", {"1"}, "\x1b[31m1\x1b]0;x\x07\x9b\xff" "7\x1b[0m\r"s},
+    {"Year", {"1", "17\r11\r"}, "19\x1b[5;5H8\x00" "9\x1bP$q\x1b\\\r"s},
+};
+
+class HostileInput : public ::testing::TestWithParam<HostileCase> {
+ protected:
+  PrinterFileCleanup cleanup_;
+};
+
+std::string Listed(const std::vector<std::string>& unlisted) {
+  std::string text = std::to_string(unlisted.size()) + " unlisted, the first:";
+  for (std::size_t k = 0; k < unlisted.size() && k < 5; ++k) text += "\n  " + unlisted[k];
+  return text;
+}
+
+TEST_P(HostileInput, NeverReachesTheTerminalRaw) {
+  const HostileCase& test = GetParam();
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  for (const std::string& burst : test.before) session.Send(burst);
+  ASSERT_TRUE(WaitForScreen(session, ModelScreen(test.before)));
+  session.Send(test.pasted);
+
+  std::vector<std::string> bursts = test.before;
+  bursts.push_back(test.pasted);
+  EXPECT_TRUE(WaitForScreen(session, ModelScreen(bursts)));
+  EXPECT_TRUE(session.AlternateScreen());
+  EXPECT_TRUE(session.CursorVisible());
+  const std::vector<std::string> unlisted =
+      UnlistedOutput(session.Output(), FactsOf("xterm-256color"), false);
+  EXPECT_TRUE(unlisted.empty()) << Listed(unlisted);
+  EXPECT_TRUE(session.Replies().empty()) << "the terminal was made to answer a query";
+
+  session.Send("\x03");
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
+  EXPECT_TRUE(TerminalRestored(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, HostileInput, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Five kilobytes of name, sequences among them: the typed line holds what the line editor keeps,
+// the record the first 80 characters, and the results show those.
+TEST(LongName, IsCutToEightyCharacters) {
+  PrinterFileCleanup cleanup;
+  std::string name;
+  for (int k = 0; name.size() < 5000; ++k) {
+    name += static_cast<char>('A' + k % 26);
+    if (k % 7 == 6) name += "\x1b[3" + std::to_string(k % 8) + "m\xff";
+  }
+  const std::vector<std::string> bursts = {"1", "17\r11\r1989\r", name + "\r"};
+
+  const ScreenImage model = ModelScreen(bursts);
+  ASSERT_EQ(int{reckoning::record.name.length}, 80) << "the program's own record";
+
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  for (const std::string& burst : bursts) session.Send(burst);
+  EXPECT_TRUE(WaitForScreen(session, model));
+  // The name's first 44 letters fill row 4 from column 37, after its label, to the row's end.
+  std::string letters;
+  for (int k = 0; k < 44; ++k) letters += static_cast<char>('A' + k % 26);
+  EXPECT_TRUE(session.RowText(4).ends_with("osoby    : " + letters)) << session.RowText(4);
+  const std::vector<std::string> unlisted =
+      UnlistedOutput(session.Output(), FactsOf("xterm-256color"), false);
+  EXPECT_TRUE(unlisted.empty()) << Listed(unlisted);
+}
+
+}  // namespace
+}  // namespace testing_support
