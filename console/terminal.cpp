@@ -170,9 +170,10 @@ void Terminal::Start() {
 }
 
 void Terminal::TakeTerminal() {
+  // Armed first: a crash at any moment from here on finds the restore ready.
+  ArmCrashRestore(outputFd_, &saved_, sequences_.leave.data(), sequences_.leave.size());
   // In the background this stops the program (SIGTTOU) until it is brought to the foreground.
   SetSettings(raw_);
-  ArmCrashRestore(outputFd_, &saved_, sequences_.leave.data(), sequences_.leave.size());
   active_ = true;
   pendingEnter_ = true;
 }
