@@ -230,8 +230,8 @@ int CursorPositionLength(int column, int row) {
 // returns the bytes this takes. With `out` null it only counts them, `pen` still following.
 int PutCell(const std::uint8_t* cell, Pen& pen, const TerminalCaps& caps, std::string* out) {
   const Pen wanted = PenFor(cell[1], caps);
-  const bool penFits = pen.bg == wanted.bg && pen.blink == wanted.blink &&
-                       pen.fg == wanted.fg && pen.bold == wanted.bold;
+  const bool penFits = pen.bg == wanted.bg && pen.blink == wanted.blink && pen.fg == wanted.fg &&
+                       pen.bold == wanted.bold;
   int bytes = 0;
   if (!penFits) {
     const ColourMode mode = ModeOf(caps);

@@ -31,12 +31,24 @@ std::size_t crashCount = 0;
 void Note(int signal) {
   const int savedErrno = errno;
   switch (signal) {
-    case SIGINT: pendingInterrupt = 1; break;
-    case SIGTERM: pendingTerminate = 1; break;
-    case SIGHUP: pendingHangUp = 1; break;
-    case SIGTSTP: pendingStop = 1; break;
-    case SIGCONT: pendingContinue = 1; break;
-    case SIGWINCH: pendingResize = 1; break;
+    case SIGINT:
+      pendingInterrupt = 1;
+      break;
+    case SIGTERM:
+      pendingTerminate = 1;
+      break;
+    case SIGHUP:
+      pendingHangUp = 1;
+      break;
+    case SIGTSTP:
+      pendingStop = 1;
+      break;
+    case SIGCONT:
+      pendingContinue = 1;
+      break;
+    case SIGWINCH:
+      pendingResize = 1;
+      break;
   }
   const char byte = 0;
   [[maybe_unused]] ssize_t ignored = write(wakePipe[1], &byte, 1);
@@ -98,11 +110,13 @@ void InstallSignalHandlers() {
   }
 }
 
-int SignalWakeFd() { return wakePipe[0]; }
+int SignalWakeFd() {
+  return wakePipe[0];
+}
 
 bool SignalPending() {
-  return pendingInterrupt || pendingTerminate || pendingHangUp || pendingStop ||
-         pendingContinue || pendingResize;
+  return pendingInterrupt || pendingTerminate || pendingHangUp || pendingStop || pendingContinue ||
+         pendingResize;
 }
 
 int TakePendingSignal(SignalsToTake which) {
@@ -120,7 +134,9 @@ int TakePendingSignal(SignalsToTake which) {
   return 0;
 }
 
-void DropPendingContinue() { pendingContinue = 0; }
+void DropPendingContinue() {
+  pendingContinue = 0;
+}
 
 void ArmCrashRestore(int fd, const termios* saved, const char* bytes, std::size_t count) {
   crashArmed = 0;

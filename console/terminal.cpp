@@ -79,7 +79,8 @@ int OpenOwnOutput() {
   if (name == nullptr) return kOutputFd;
   const int fd = open(name, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return kOutputFd;
-  struct stat own {}, standard {};
+  struct stat own {
+  }, standard{};
   if (fstat(fd, &own) != 0 || fstat(kOutputFd, &standard) != 0 || own.st_rdev != standard.st_rdev) {
     close(fd);
     return kOutputFd;
@@ -151,17 +152,17 @@ void Terminal::Start() {
   caps_.bold = type.bold;
   caps_.blink = type.blink;
   if (const char* colourTerm = std::getenv("COLORTERM")) {
-    caps_.trueColour = std::strcmp(colourTerm, "truecolor") == 0 ||
-                       std::strcmp(colourTerm, "24bit") == 0;
+    caps_.trueColour =
+        std::strcmp(colourTerm, "truecolor") == 0 || std::strcmp(colourTerm, "24bit") == 0;
   }
   // xterm sends Alt as a set eighth bit unless asked for ESC; that mode is saved and restored.
   // The other types send ESC already.
   const std::string altAsEscape = type.xtermMeta ? "\x1b[?1036s\x1b[?1036h" : "";
   const std::string altRestored = type.xtermMeta ? "\x1b[?1036r" : "";
-  sequences_.enter = type.enterAlternateScreen + altAsEscape + type.autowrapOff +
-                     type.cursorVisible;
-  sequences_.leave = "\x1b[0m" + type.autowrapOn + altRestored + type.cursorVisible +
-                     type.leaveAlternateScreen;
+  sequences_.enter =
+      type.enterAlternateScreen + altAsEscape + type.autowrapOff + type.cursorVisible;
+  sequences_.leave =
+      "\x1b[0m" + type.autowrapOn + altRestored + type.cursorVisible + type.leaveAlternateScreen;
 
   raw_ = RawFrom(saved_);
   frame_.reserve(96 * 1024);  // a truecolour frame with every cell changed
@@ -253,8 +254,8 @@ bool Terminal::Send(const char* bytes, std::size_t count, bool leaving) {
 std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
   const Deadline deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
-    const short ready = timeoutMs < 0 ? WaitReady(kInputFd, POLLIN)
-                                      : WaitReady(kInputFd, POLLIN, deadline);
+    const short ready =
+        timeoutMs < 0 ? WaitReady(kInputFd, POLLIN) : WaitReady(kInputFd, POLLIN, deadline);
     if (ready == 0) return 0;
     if (ready & POLLIN) {
       const ssize_t count = read(kInputFd, buffer, capacity);
@@ -272,8 +273,8 @@ void Terminal::Sleep(unsigned milliseconds) {
   const Clock::duration stoppedBefore = stopped_;
   const Deadline start = Clock::now();
   for (;;) {
-    const Deadline deadline = start + std::chrono::milliseconds(milliseconds) +
-                              (stopped_ - stoppedBefore);
+    const Deadline deadline =
+        start + std::chrono::milliseconds(milliseconds) + (stopped_ - stoppedBefore);
     if (Clock::now() >= deadline) return;
     WaitReady(-1, 0, deadline);
   }
@@ -380,8 +381,8 @@ short WaitReady(int fd, short events, Deadline deadline) {
     if (deadline != Deadline::max()) {
       if (now >= deadline) return 0;
       // Round up, so a wait never ends a moment early and spins.
-      timeout = static_cast<int>(
-          std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
+      timeout =
+          static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
     }
     pollfd waits[2] = {{SignalWakeFd(), POLLIN, 0}, {fd, events, 0}};
     const int count = poll(waits, fd >= 0 ? 2 : 1, timeout);
@@ -391,6 +392,8 @@ short WaitReady(int fd, short events, Deadline deadline) {
   }
 }
 
-short WaitReady(int fd, short events) { return WaitReady(fd, events, Deadline::max()); }
+short WaitReady(int fd, short events) {
+  return WaitReady(fd, events, Deadline::max());
+}
 
 }  // namespace console

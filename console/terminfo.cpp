@@ -13,7 +13,9 @@ std::string Capability(const char* name) {
   return value;
 }
 
-bool Flag(const char* name) { return tigetflag(name) > 0; }
+bool Flag(const char* name) {
+  return tigetflag(name) > 0;
+}
 
 }  // namespace
 

@@ -37,8 +37,8 @@ constexpr int kPaletteLevels[16][3] = {
 constexpr int kPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Understands exactly what the writer may send for `caps` (UTF-8 text, CUP, ED from home, SGR
-// with what terminfo lists for such a type) and fails the test on anything else. Autowrap is off: a glyph written in the last column leaves the
-// cursor there, so the next glyph overwrites it.
+// with what terminfo lists for such a type) and fails the test on anything else. Autowrap is off: a
+// glyph written in the last column leaves the cursor there, so the next glyph overwrites it.
 class Terminal {
  public:
   Terminal(int columns, int rows, const TerminalCaps& caps)
@@ -281,8 +281,7 @@ void ExpectShows(const Terminal& terminal, const Screen& screen, const TerminalC
         // An 8-colour type without bold shows the bright foregrounds in their dark form.
         const bool dark = !caps.trueColour && caps.colours < 16 && !caps.bold;
         expected = {kCp437ToUnicode[screen.Char(modelColumn, modelRow)],
-                    attr & (dark ? 0x07 : 0x0F), (attr >> 4) & 7,
-                    caps.blink && (attr & 0x80) != 0};
+                    attr & (dark ? 0x07 : 0x0F), (attr >> 4) & 7, caps.blink && (attr & 0x80) != 0};
       }
       const bool same = shown.glyph == expected.glyph && shown.bg == expected.bg &&
                         shown.blink == expected.blink &&
@@ -383,7 +382,8 @@ TEST_P(ReplayTest, FramesAndTheirChangesShowTheScreen) {
 
   Screen screen = Patterned(1);
   const std::string first = Frame(writer, screen, 17, 9);
-  EXPECT_EQ(first.rfind("\x1b[0m\x1b[H\x1b[J", 0), 0u) << "a full frame starts from a clean terminal";
+  EXPECT_EQ(first.rfind("\x1b[0m\x1b[H\x1b[J", 0), 0u)
+      << "a full frame starts from a clean terminal";
   terminal.Feed(first);
   ExpectShows(terminal, screen, test.caps, place);
 
@@ -507,8 +507,7 @@ TEST_F(WriterTest, BoldAndBlinkAreSwitchedOffOnlyByTheReset) {
   screen.Put(12, 5, 'C', 0x8F);
   screen.Put(13, 5, 'D', 0x89);  // still bold and blinking: no reset
   screen.Put(14, 5, 'E', 0x01);
-  EXPECT_BYTES(Next(15, 5),
-               "\x1b[5;10H\x1b[1mA\x1b[0;37;40mB\x1b[1;5mC\x1b[34mD\x1b[0;34;40mE");
+  EXPECT_BYTES(Next(15, 5), "\x1b[5;10H\x1b[1mA\x1b[0;37;40mB\x1b[1;5mC\x1b[34mD\x1b[0;34;40mE");
 
   Start(kSixteen);
   screen.Put(10, 5, 'A', 0x8E);

@@ -92,7 +92,9 @@ struct ColourCase {
   int colours;  // of the terminal type, when not 24-bit
 };
 
-void PrintTo(const ColourCase& test, std::ostream* out) { *out << test.name; }
+void PrintTo(const ColourCase& test, std::ostream* out) {
+  *out << test.name;
+}
 
 class ColoursTest : public ::testing::TestWithParam<ColourCase> {
  protected:
@@ -127,28 +129,27 @@ TEST_P(ColoursTest, EveryCellInTheColoursOfItsKind) {
         const PtySession::CellColours shown = session.ColoursAt(column, row);
         if (shown.foreground != wanted.foreground || shown.background != wanted.background) {
           ++faults;
-          ADD_FAILURE() << StageName(stage) << " (" << column << "," << row << "): "
-                        << shown.foreground << " on " << shown.background << ", expected "
+          ADD_FAILURE() << StageName(stage) << " (" << column << "," << row
+                        << "): " << shown.foreground << " on " << shown.background << ", expected "
                         << wanted.foreground << " on " << wanted.background;
         }
       }
     }
   }
-  const std::vector<std::string> unlisted =
-      UnlistedOutput(session.Output(), FactsOf(test.colours >= 16 ? "xterm-256color" : "xterm"),
-                     test.trueColour);
+  const std::vector<std::string> unlisted = UnlistedOutput(
+      session.Output(), FactsOf(test.colours >= 16 ? "xterm-256color" : "xterm"), test.trueColour);
   EXPECT_TRUE(unlisted.empty()) << Listed(unlisted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Announced, ColoursTest,
-    ::testing::Values(ColourCase{"Truecolor", {"COLORTERM=truecolor"}, true, 256},
-                      ColourCase{"TwentyFourBit", {"COLORTERM=24bit"}, true, 256},
-                      ColourCase{"EightColourTypeTruecolor", {"TERM=xterm", "COLORTERM=truecolor"},
-                                 true, 8},
-                      ColourCase{"NoAnnouncement", {}, false, 256},
-                      ColourCase{"OtherAnnouncement", {"COLORTERM=rxvt-xpm"}, false, 256},
-                      ColourCase{"EightColourType", {"TERM=xterm"}, false, 8}),
+    ::testing::Values(
+        ColourCase{"Truecolor", {"COLORTERM=truecolor"}, true, 256},
+        ColourCase{"TwentyFourBit", {"COLORTERM=24bit"}, true, 256},
+        ColourCase{"EightColourTypeTruecolor", {"TERM=xterm", "COLORTERM=truecolor"}, true, 8},
+        ColourCase{"NoAnnouncement", {}, false, 256},
+        ColourCase{"OtherAnnouncement", {"COLORTERM=rxvt-xpm"}, false, 256},
+        ColourCase{"EightColourType", {"TERM=xterm"}, false, 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,18 +21,18 @@ using namespace std::string_literals;  // the pastes hold NUL bytes
 // No Ctrl-C, Ctrl-Z or Enter: the first two are signals, not input, and Enter would end the
 // line early. Everything else a paste may carry.
 const std::string kHostile =
-    "Ja\x1b[31mn\x1b[2J\x1b[H"                  // colour, erase, home
+    "Ja\x1b[31mn\x1b[2J\x1b[H"                   // colour, erase, home
     "\x1b]0;title\x07 \x1b]52;c;ZXZpbA==\x1b\\"  // window title, clipboard (BEL and ST ends)
     "No\x9b"
     "6n\xc2\x9b"
-    "2J"                               // C1 CSI, raw and in UTF-8
-    "\x1bP+q544e\x1b\\v\x1bOP"         // a terminfo query (DCS), SS3 F1
-    "\x1b[?1049l\x1b[?25l\x1b[?7h"     // leave the alternate screen, hide the cursor, autowrap
+    "2J"                            // C1 CSI, raw and in UTF-8
+    "\x1bP+q544e\x1b\\v\x1bOP"      // a terminfo query (DCS), SS3 F1
+    "\x1b[?1049l\x1b[?25l\x1b[?7h"  // leave the alternate screen, hide the cursor, autowrap
     "\x01\x02\x04\x05\x08\x0a\x0b\x0c\x0e\x0f\x11\x13\x16\x1c\x1e\x1f\x00"  // C0 controls
     "\x7f\x7f"                                                              // two Backspaces
-    "ák\xff\xfe\xc3\x28\xe2\x82\xf0\x9f\x98\x80\xed\xa0\x80\xc0\xaf"  // bad and far UTF-8
-    "\x1b[200~pasted\x1b[201~"                                         // bracketed paste
-    "\x1b\x1b[A\x1b[1;5C\x1b[99;99;99~\x1b["                           // keys, unknown, cut
+    "ák\xff\xfe\xc3\x28\xe2\x82\xf0\x9f\x98\x80\xed\xa0\x80\xc0\xaf"        // bad and far UTF-8
+    "\x1b[200~pasted\x1b[201~"                                              // bracketed paste
+    "\x1b\x1b[A\x1b[1;5C\x1b[99;99;99~\x1b["                                // keys, unknown, cut
     "end"s;
 
 struct HostileCase {
@@ -41,14 +41,22 @@ struct HostileCase {
   std::string pasted;               // one burst, as a paste arrives
 };
 
-void PrintTo(const HostileCase& test, std::ostream* out) { *out << test.name; }
+void PrintTo(const HostileCase& test, std::ostream* out) {
+  *out << test.name;
+}
 
 const HostileCase kCases[] = {
     {"Name", {"1", "17\r11\r1989\r"}, kHostile + "\r"},
     {"NameWithoutEnter", {"1", "17\r11\r1989\r"}, kHostile},
     {"Day", {"1"}, kHostile + "\r"},
-    {"DayDigitsAmongSequences", {"1"}, "\x1b[31m1\x1b]0;x\x07\x9b\xff" "7\x1b[0m\r"s},
-    {"Year", {"1", "17\r11\r"}, "19\x1b[5;5H8\x00" "9\x1bP$q\x1b\\\r"s},
+    {"DayDigitsAmongSequences",
+     {"1"},
+     "\x1b[31m1\x1b]0;x\x07\x9b\xff"
+     "7\x1b[0m\r"s},
+    {"Year",
+     {"1", "17\r11\r"},
+     "19\x1b[5;5H8\x00"
+     "9\x1bP$q\x1b\\\r"s},
 };
 
 class HostileInput : public ::testing::TestWithParam<HostileCase> {

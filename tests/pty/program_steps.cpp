@@ -12,7 +12,9 @@ std::string StepsPrinterPath() {
   return ::testing::TempDir() + "kalvimorena_pty_steps_printer_" + std::to_string(getpid());
 }
 
-PrinterFileCleanup::~PrinterFileCleanup() { std::filesystem::remove(StepsPrinterPath()); }
+PrinterFileCleanup::~PrinterFileCleanup() {
+  std::filesystem::remove(StepsPrinterPath());
+}
 
 PtyOptions ProgramOptions(std::vector<std::string> environment) {
   PtyOptions options;
@@ -63,22 +65,32 @@ ScreenImage ModelScreen(const std::vector<std::string>& bursts) {
 
 std::string StageName(Stage stage) {
   switch (stage) {
-    case Stage::kMenu: return "Menu";
-    case Stage::kTypedLine: return "TypedLine";
-    case Stage::kResults: return "Results";
-    case Stage::kFarewell: return "Farewell";
+    case Stage::kMenu:
+      return "Menu";
+    case Stage::kTypedLine:
+      return "TypedLine";
+    case Stage::kResults:
+      return "Results";
+    case Stage::kFarewell:
+      return "Farewell";
   }
   return "?";
 }
 
-void PrintTo(Stage stage, std::ostream* out) { *out << StageName(stage); }
+void PrintTo(Stage stage, std::ostream* out) {
+  *out << StageName(stage);
+}
 
 std::vector<std::string> KeysTo(Stage stage) {
   switch (stage) {
-    case Stage::kMenu: return {};
-    case Stage::kTypedLine: return {"1", "1"};
-    case Stage::kResults: return {"1", "17\r11\r1989\rJan Novák\r"};
-    case Stage::kFarewell: return {"0"};
+    case Stage::kMenu:
+      return {};
+    case Stage::kTypedLine:
+      return {"1", "1"};
+    case Stage::kResults:
+      return {"1", "17\r11\r1989\rJan Novák\r"};
+    case Stage::kFarewell:
+      return {"0"};
   }
   return {};
 }
@@ -104,10 +116,14 @@ ScreenImage StageScreen(Stage stage) {
 
 std::string NextKeys(Stage stage) {
   switch (stage) {
-    case Stage::kMenu: return "1";
-    case Stage::kTypedLine: return "7\r";
-    case Stage::kResults: return " ";
-    case Stage::kFarewell: return "";
+    case Stage::kMenu:
+      return "1";
+    case Stage::kTypedLine:
+      return "7\r";
+    case Stage::kResults:
+      return " ";
+    case Stage::kFarewell:
+      return "";
   }
   return "";
 }

@@ -384,7 +384,8 @@ PtySession::~PtySession() {
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
   }
-  for (int fd : {master_, slave_, stdinPipe_, stdoutPipe_, stderrPipe_, jobCommands_, jobReports_}) {
+  for (int fd :
+       {master_, slave_, stdinPipe_, stdoutPipe_, stderrPipe_, jobCommands_, jobReports_}) {
     if (fd >= 0) close(fd);
   }
   if (vterm_ != nullptr) vterm_free(vterm_);
@@ -419,8 +420,12 @@ void PtySession::JobCommand(char command) {
   }
 }
 
-void PtySession::MoveJobToBackground() { JobCommand('b'); }
-void PtySession::MoveJobToForeground() { JobCommand('f'); }
+void PtySession::MoveJobToBackground() {
+  JobCommand('b');
+}
+void PtySession::MoveJobToForeground() {
+  JobCommand('f');
+}
 
 void PtySession::Scribble(std::string_view bytes) {
   vterm_input_write(vterm_, bytes.data(), bytes.size());
@@ -620,8 +625,7 @@ ScreenImage PtySession::ScreenAt(int firstColumn, int firstRow,
   for (int row = 1; row <= std::min(rows - firstRow + 1, kGridRows); ++row) {
     for (int column = 1; column <= std::min(columns - firstColumn + 1, kGridColumns); ++column) {
       VTermScreenCell cell;
-      vterm_screen_get_cell(screen_, VTermPos{firstRow + row - 2, firstColumn + column - 2},
-                            &cell);
+      vterm_screen_get_cell(screen_, VTermPos{firstRow + row - 2, firstColumn + column - 2}, &cell);
       int foreground = PcColour(screen_, cell.fg, true, cell.attrs.bold != 0);
       int background = PcColour(screen_, cell.bg, false, false);
       if (cell.attrs.reverse) std::swap(foreground, background);

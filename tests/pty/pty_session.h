@@ -140,8 +140,8 @@ class PtySession {
     std::string background;
   };
   CellColours ColoursAt(int column, int row) const;  // 1-based
-  std::string RowText(int row) const;  // 1-based, UTF-8, trailing blanks kept
-  CursorPosition Cursor() const;       // 1-based
+  std::string RowText(int row) const;                // 1-based, UTF-8, trailing blanks kept
+  CursorPosition Cursor() const;                     // 1-based
   bool CursorVisible() const { return cursorVisible_; }
   bool AlternateScreen() const { return alternateScreen_; }
   // The alternate screen as it stood just before the child last left it, so that what a

@@ -53,12 +53,14 @@ class SignalsTest : public ::testing::Test {
 
 struct Ending {
   const char* name;
-  int signal;          // sent to the program, or 0 for `typed`
-  const char* typed;   // bytes typed on the terminal
+  int signal;         // sent to the program, or 0 for `typed`
+  const char* typed;  // bytes typed on the terminal
   ExitStatus status;
 };
 
-void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << ending.name;
+}
 
 constexpr Ending kEndings[] = {
     {"Sigint", SIGINT, nullptr, {false, 255}},
@@ -87,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, EndingSignal,
                          ::testing::Combine(::testing::ValuesIn(kStages),
                                             ::testing::ValuesIn(kEndings)),
                          [](const auto& info) {
-                           return StageName(std::get<0>(info.param)) +
-                                  std::get<1>(info.param).name;
+                           return StageName(std::get<0>(info.param)) + std::get<1>(info.param).name;
                          });
 
 // ---- Stop and continue, under a shell with job control ----
@@ -154,9 +155,8 @@ TEST_P(ContinueWithoutStop, RedrawsAndStillRestoresTheSettingsOfTheStart) {
   EXPECT_TRUE(TerminalRestored(session));
 }
 
-INSTANTIATE_TEST_SUITE_P(Continue, ContinueWithoutStop, ::testing::Bool(), [](const auto& info) {
-  return info.param ? "AfterSigstop" : "Alone";
-});
+INSTANTIATE_TEST_SUITE_P(Continue, ContinueWithoutStop, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterSigstop" : "Alone"; });
 
 // Without job control nobody could continue a stopped program, and the kernel drops the stop:
 // the program must carry on rather than wait for a continue that never comes.

@@ -78,7 +78,8 @@ TypeFacts FactsOf(const std::string& term) {
   facts.alternateScreen = !String("smcup").empty() && !String("rmcup").empty();
   const std::string setaf = String("setaf");
   const std::string setab = String("setab");
-  facts.ansiColours = Parameterised(setaf, 1) == "\x1b[31m" && Parameterised(setab, 4) == "\x1b[44m";
+  facts.ansiColours =
+      Parameterised(setaf, 1) == "\x1b[31m" && Parameterised(setab, 4) == "\x1b[44m";
   facts.brightColours = facts.colours >= 16 && Parameterised(setaf, 9) == "\x1b[91m";
   const std::string cup = String("cup");
   facts.ansiCursor = !cup.empty() && std::string(tiparm(cup.c_str(), 4, 9)) == "\x1b[5;10H";
@@ -171,7 +172,10 @@ std::vector<std::string> UnlistedOutput(std::string_view output, const TypeFacts
     }
     // A UTF-8 character: at most three bytes, for every glyph lies in the Basic Multilingual
     // Plane.
-    const int continuation = byte < 0x80 ? 0 : (byte & 0xE0) == 0xC0 ? 1 : (byte & 0xF0) == 0xE0 ? 2 : -1;
+    const int continuation = byte < 0x80             ? 0
+                             : (byte & 0xE0) == 0xC0 ? 1
+                             : (byte & 0xF0) == 0xE0 ? 2
+                                                     : -1;
     if (continuation < 0 || i + continuation >= output.size()) {
       report(i, 1, "malformed UTF-8");
       ++i;
