@@ -276,7 +276,8 @@ void Terminal::Sleep(unsigned milliseconds) {
     const Deadline deadline =
         start + std::chrono::milliseconds(milliseconds) + (stopped_ - stoppedBefore);
     if (Clock::now() >= deadline) return;
-    WaitReady(-1, 0, deadline);
+    // No input is asked for, but a terminal that hangs up meanwhile still ends the program.
+    if (WaitReady(kInputFd, 0, deadline) & (POLLHUP | POLLERR | POLLNVAL)) Gone();
   }
 }
 
