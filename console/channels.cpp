@@ -61,7 +61,9 @@ void WriteText(Channel channel, std::string_view text) {
   for (char ch : text) Put(channel, static_cast<std::uint8_t>(ch));
 }
 
-void WriteChar(Channel channel, char ch) { Put(channel, static_cast<std::uint8_t>(ch)); }
+void WriteChar(Channel channel, char ch) {
+  Put(channel, static_cast<std::uint8_t>(ch));
+}
 
 void WriteNumber(Channel channel, std::int32_t value) {
   char digits[12];

@@ -14,6 +14,7 @@ namespace console {
 
 // Unicode code point shown for each byte. Byte 0 is shown as a blank; bytes 1..31 and 127 are
 // the glyphs a PC screen shows for them, never control characters.
+// clang-format off
 inline constexpr char32_t kCp437ToUnicode[256] = {
     U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',  // 00
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
@@ -43,6 +44,7 @@ inline constexpr char32_t kCp437ToUnicode[256] = {
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',  // F0
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
 };
+// clang-format on
 
 // The byte of code page 437 that shows `code`, searching the upper half (the lower half is
 // ASCII or glyphs of control codes, which typed input never means). -1 when there is none.
@@ -63,8 +65,19 @@ namespace cp437_detail {
 constexpr bool AllowedInTexts(char32_t code) {
   if (code >= 0x20 && code < 0x7F) return true;
   switch (code) {
-    case U'é': case U'á': case U'í': case U'ó': case U'ú': case U'ñ':
-    case U'╔': case U'═': case U'╗': case U'║': case U'╚': case U'╝': case U'▒':
+    case U'é':
+    case U'á':
+    case U'í':
+    case U'ó':
+    case U'ú':
+    case U'ñ':
+    case U'╔':
+    case U'═':
+    case U'╗':
+    case U'║':
+    case U'╚':
+    case U'╝':
+    case U'▒':
       return true;
     default:
       return false;

@@ -10,7 +10,9 @@ namespace {
 KeyDecoder decoder;
 }
 
-void ResetKeyboard() { decoder.Reset(); }
+void ResetKeyboard() {
+  decoder.Reset();
+}
 
 std::uint8_t GetKey() {
   CurrentHost().Present();
@@ -29,6 +31,8 @@ std::uint8_t GetKey() {
   return code;
 }
 
-char ToUpperAscii(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+char ToUpperAscii(char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
 
 }  // namespace console

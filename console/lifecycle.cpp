@@ -14,10 +14,18 @@ Host* host = nullptr;
 PrinterDevice* printer = nullptr;
 }  // namespace
 
-void InstallHost(Host* installed) { host = installed; }
-void InstallPrinter(PrinterDevice* installed) { printer = installed; }
-Host& CurrentHost() { return *host; }
-PrinterDevice& CurrentPrinter() { return *printer; }
+void InstallHost(Host* installed) {
+  host = installed;
+}
+void InstallPrinter(PrinterDevice* installed) {
+  printer = installed;
+}
+Host& CurrentHost() {
+  return *host;
+}
+PrinterDevice& CurrentPrinter() {
+  return *printer;
+}
 
 void StartServices() {
   // The input/output runtime: all channels idle, nothing pending.
@@ -36,7 +44,9 @@ void PauseMs(unsigned milliseconds) {
   host->Sleep(milliseconds);
 }
 
-void Bell() { host->Bell(); }
+void Bell() {
+  host->Bell();
+}
 
 void ExitProgram(int code) {
   host->Exit(code, {});

@@ -22,7 +22,9 @@ console::Text Line(char left, char middle, char right, int width) {
   return line;
 }
 
-void Shade(int column, int row) { console::CellAttr(column, row) &= 0x0F; }
+void Shade(int column, int row) {
+  console::CellAttr(column, row) &= 0x0F;
+}
 }  // namespace
 
 void DrawWindow(std::string_view caption, std::uint8_t x, std::uint8_t y, std::uint8_t width,

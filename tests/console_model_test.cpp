@@ -19,7 +19,8 @@ class ConsoleModel : public ::testing::Test {
   // The characters of a row, columns from..to.
   static std::string Row(int row, int from = 1, int to = kColumns) {
     std::string text;
-    for (int column = from; column <= to; ++column) text += static_cast<char>(CellChar(column, row));
+    for (int column = from; column <= to; ++column)
+      text += static_cast<char>(CellChar(column, row));
     return text;
   }
 
@@ -84,10 +85,10 @@ TEST_F(ConsoleModel, ColourRules) {
     int colour;
     std::uint8_t after;
   } cases[] = {
-      {0x07, true, 14, 0x0E},   {0x8F, true, 1, 0x01},    // blink off below 16
-      {0x17, true, 20, 0x94},   {0x17, true, 31, 0x9F},   // above 15: colour AND 15, blink on
-      {0x17, true, 255, 0x9F},  {0x0E, false, 15, 0x7E},  // background keeps its low three bits
-      {0x8E, false, 1, 0x9E},   {0x7E, false, 0, 0x0E},   // blink and foreground kept
+      {0x07, true, 14, 0x0E},  {0x8F, true, 1, 0x01},    // blink off below 16
+      {0x17, true, 20, 0x94},  {0x17, true, 31, 0x9F},   // above 15: colour AND 15, blink on
+      {0x17, true, 255, 0x9F}, {0x0E, false, 15, 0x7E},  // background keeps its low three bits
+      {0x8E, false, 1, 0x9E},  {0x7E, false, 0, 0x0E},   // blink and foreground kept
   };
   for (const Case& c : cases) {
     currentAttr = c.before;
@@ -96,8 +97,8 @@ TEST_F(ConsoleModel, ColourRules) {
     } else {
       SetBackground(c.colour);
     }
-    EXPECT_EQ(currentAttr, c.after) << "from " << int(c.before) << (c.foreground ? " fg " : " bg ")
-                                    << c.colour;
+    EXPECT_EQ(currentAttr, c.after)
+        << "from " << int(c.before) << (c.foreground ? " fg " : " bg ") << c.colour;
   }
 }
 

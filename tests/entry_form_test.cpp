@@ -71,18 +71,17 @@ TEST(EntryForm, RejectedInputsAskForTheSameFieldAgain) {
     const char* before;  // what was accepted so far
     const char* typed;
   } cases[] = {
-      {"", "0\r"},          {"", "32\r"},           {"", "-3\r"},
-      {"", "abc\r"},        {"", "12abc\r"},        {"", "$\r"},
-      {"", "99999999999\r"}, {"", "$FFFFFFFF\r"},   {"5\r", "13\r"},
-      {"5\r", "0\r"},       {"5\r3\r", "1899\r"},   {"5\r3\r", "1990\r"},
+      {"", "0\r"},           {"", "32\r"},          {"", "-3\r"},          {"", "abc\r"},
+      {"", "12abc\r"},       {"", "$\r"},           {"", "99999999999\r"}, {"", "$FFFFFFFF\r"},
+      {"5\r", "13\r"},       {"5\r", "0\r"},        {"5\r3\r", "1899\r"},  {"5\r3\r", "1990\r"},
       {"5\r3\r", "-1989\r"}, {"5\r3\r", "19 89\r"},
   };
   for (const Case& c : cases) {
     const FormRun asked = RunForm({c.before});
     const FormRun again = RunForm({c.before, c.typed});
     EXPECT_FALSE(again.returned);
-    EXPECT_TRUE(ScreensMatch(asked.screen, again.screen)) << "after \"" << c.before << "\" typed \""
-                                                          << c.typed << "\"";
+    EXPECT_TRUE(ScreensMatch(asked.screen, again.screen))
+        << "after \"" << c.before << "\" typed \"" << c.typed << "\"";
   }
 }
 
@@ -123,7 +122,9 @@ TEST(EntryForm, TheYearsAtTheLimitsAndDay31OfAnyMonthAreAccepted) {
     const char* day;
     const char* month;
     const char* year;
-  } cases[] = {{"1\r", "1\r", "1900\r"}, {"31\r", "12\r", "1989\r"}, {"31\r", "4\r", "1950\r"},
+  } cases[] = {{"1\r", "1\r", "1900\r"},
+               {"31\r", "12\r", "1989\r"},
+               {"31\r", "4\r", "1950\r"},
                {"31\r", "2\r", "1901\r"}};
   for (const Case& c : cases) {
     const FormRun run = RunForm({c.day, c.month, c.year, "\r"});

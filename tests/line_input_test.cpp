@@ -18,7 +18,8 @@ class LineInput : public ::testing::Test {
 
   static std::string Row(int row, int from = 1, int to = kColumns) {
     std::string text;
-    for (int column = from; column <= to; ++column) text += static_cast<char>(CellChar(column, row));
+    for (int column = from; column <= to; ++column)
+      text += static_cast<char>(CellChar(column, row));
     return text;
   }
 
@@ -44,21 +45,18 @@ TEST_P(NumberReader, ReadsOneRunOfNonBlanks) {
 
 INSTANTIATE_TEST_SUITE_P(
     TypedLines, NumberReader,
-    ::testing::Values(NumberCase{"17\r", 17, 0}, NumberCase{"$1F\r", 31, 0},
-                      NumberCase{"$ff\r", 255, 0}, NumberCase{"+5\r", 5, 0},
-                      NumberCase{"-3\r", -3, 0}, NumberCase{"-$10\r", -16, 0},
-                      NumberCase{"0031\r", 31, 0}, NumberCase{"   42   \r", 42, 0},
-                      NumberCase{"\r\r  \r7\r", 7, 0},  // blank lines before the number
-                      NumberCase{"2147483647\r", 2147483647, 0},
-                      NumberCase{"-2147483648\r", -2147483647 - 1, 0},
-                      NumberCase{"$7FFFFFFF\r", 2147483647, 0},
-                      NumberCase{"2147483648\r", 0, 106}, NumberCase{"-2147483649\r", 0, 106},
-                      NumberCase{"$80000000\r", 0, 106},
-                      NumberCase{"99999999999999999999999\r", 0, 106},
-                      NumberCase{"12abc\r", 0, 106}, NumberCase{"abc\r", 0, 106},
-                      NumberCase{"x 5\r", 0, 106}, NumberCase{"1.5\r", 0, 106},
-                      NumberCase{"$\r", 0, 106}, NumberCase{"-\r", 0, 106},
-                      NumberCase{"+-1\r", 0, 106}, NumberCase{"$1G\r", 0, 106}));
+    ::testing::Values(
+        NumberCase{"17\r", 17, 0}, NumberCase{"$1F\r", 31, 0}, NumberCase{"$ff\r", 255, 0},
+        NumberCase{"+5\r", 5, 0}, NumberCase{"-3\r", -3, 0}, NumberCase{"-$10\r", -16, 0},
+        NumberCase{"0031\r", 31, 0}, NumberCase{"   42   \r", 42, 0},
+        NumberCase{"\r\r  \r7\r", 7, 0},  // blank lines before the number
+        NumberCase{"2147483647\r", 2147483647, 0}, NumberCase{"-2147483648\r", -2147483647 - 1, 0},
+        NumberCase{"$7FFFFFFF\r", 2147483647, 0}, NumberCase{"2147483648\r", 0, 106},
+        NumberCase{"-2147483649\r", 0, 106}, NumberCase{"$80000000\r", 0, 106},
+        NumberCase{"99999999999999999999999\r", 0, 106}, NumberCase{"12abc\r", 0, 106},
+        NumberCase{"abc\r", 0, 106}, NumberCase{"x 5\r", 0, 106}, NumberCase{"1.5\r", 0, 106},
+        NumberCase{"$\r", 0, 106}, NumberCase{"-\r", 0, 106}, NumberCase{"+-1\r", 0, 106},
+        NumberCase{"$1G\r", 0, 106}));
 
 TEST_F(LineInput, AfterAMalformedWordTheRestOfTheLineFeedsTheNextRead) {
   host.Type("x 5\r");
@@ -136,8 +134,8 @@ TEST_F(LineInput, BackspaceFollowsTheEchoBackAcrossTheRowEnd) {
 
 TEST_F(LineInput, ControlKeysAndKeysWithoutACharacterAreIgnored) {
   host.Type("1\t\x01");
-  host.Type("\x1b[A");   // Up
-  host.Type("\x1b[15~"); // F5
+  host.Type("\x1b[A");    // Up
+  host.Type("\x1b[15~");  // F5
   host.Type("2\r");
   EXPECT_EQ(ReadText(ConsoleIn, 80).View(), "12");
 }

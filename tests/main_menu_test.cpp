@@ -17,7 +17,8 @@ TEST(MainMenu, TheFirstPassPaintsTheMenuScreen) {
   FakePrinter printer;
   const auto result = RunProgram(host, printer);
   EXPECT_FALSE(result.ended);
-  EXPECT_TRUE(MatchesGoldenScreen(testing_support::CurrentScreen(), GoldenScreenPath("menu.screen")));
+  EXPECT_TRUE(
+      MatchesGoldenScreen(testing_support::CurrentScreen(), GoldenScreenPath("menu.screen")));
 }
 
 TEST(MainMenu, OtherKeysAreIgnoredWithoutARedraw) {
@@ -35,7 +36,8 @@ TEST(MainMenu, OtherKeysAreIgnoredWithoutARedraw) {
   host.Type("\x1b");    // Escape
   RunProgram(host, printer);
   EXPECT_TRUE(host.ScriptUsedUp());
-  EXPECT_TRUE(MatchesGoldenScreen(testing_support::CurrentScreen(), GoldenScreenPath("menu.screen")));
+  EXPECT_TRUE(
+      MatchesGoldenScreen(testing_support::CurrentScreen(), GoldenScreenPath("menu.screen")));
   EXPECT_TRUE(printer.paper.empty());
 }
 
@@ -62,7 +64,9 @@ TEST(MainMenu, ZeroShowsTheFarewellPausesAndClearsToLightGreyOnBlack) {
 TEST(MainMenu, TheSecondCodeOfATwoPartKeyIsHandledLikeACharacter) {
   FakeHost host;
   FakePrinter printer;
-  host.Type("\x1b" "b");
+  host.Type(
+      "\x1b"
+      "b");
   const auto result = RunProgram(host, printer);
   ASSERT_TRUE(result.ended);
   EXPECT_EQ(result.status, 0);

@@ -94,7 +94,9 @@ TEST(MenuActions, TheSecondCodeOfAKeyThatLeftTheResultsReachesTheMenu) {
   FakePrinter printer;
   host.Type("1");
   host.Type("17\r11\r1989\rJan\r");
-  host.Type("\x1b" "b");  // Alt-B: 0 leaves the results, 48 is "0" at the menu
+  host.Type(
+      "\x1b"
+      "b");  // Alt-B: 0 leaves the results, 48 is "0" at the menu
   const RunResult result = RunProgram(host, printer);
   ASSERT_TRUE(result.ended);
   EXPECT_EQ(result.status, 0);

@@ -13,8 +13,12 @@ namespace {
 
 using namespace testing_support;
 
-std::string Line(std::string_view utf8) { return Cp437(utf8) + "\r\n"; }
-std::string Indented(std::string_view cp437) { return "     " + std::string(cp437) + "\r\n"; }
+std::string Line(std::string_view utf8) {
+  return Cp437(utf8) + "\r\n";
+}
+std::string Indented(std::string_view cp437) {
+  return "     " + std::string(cp437) + "\r\n";
+}
 
 const std::string kRule = std::string(71, '-') + "\r\n";
 
@@ -45,7 +49,8 @@ std::string Printout17November1989(std::string_view name) {
 
 int CountLines(const std::string& paper) {
   int lines = 0;
-  for (std::size_t at = paper.find("\r\n"); at != std::string::npos; at = paper.find("\r\n", at + 2)) {
+  for (std::size_t at = paper.find("\r\n"); at != std::string::npos;
+       at = paper.find("\r\n", at + 2)) {
     ++lines;
   }
   return lines;
@@ -84,9 +89,8 @@ TEST(Printout, FemaleWordingAndFourTraitLinesOn31December1989) {
       "\r\n" + Line("         Jméno osoby    : Eva") +
       Line("         Datum narození : Nedele,  31.12.1989") + "\r\n" +
       Line("   V minulém zivote jste byl(a) ZENA!") +
-      Line("   Narodila jste se v období kolem roku 1850") +
-      Line("   Pobyvala jste v místech : ") + Line("     Západní státy USA") +
-      Line("   Vase zamestnání v minulém zivote :") +
+      Line("   Narodila jste se v období kolem roku 1850") + Line("   Pobyvala jste v místech : ") +
+      Line("     Západní státy USA") + Line("   Vase zamestnání v minulém zivote :") +
       Line("     Kopác, horník, hledac drahych kamenu, zlata") +
       Line("   Vase povaha v minulém zivote :") + Traits(1, 4) +
       Line("   Vasím ukolem v tomto zivote je :") + Tasks(43, 45) + "\r\n" + kRule;
@@ -102,12 +106,11 @@ TEST(Printout, EmptyTraitAndTaskLinesAreLeftOutOn2May1900) {
   s.host.Type("3");
   RunProgram(s.host, s.printer);
   // Wednesday in days 1..11: task lines 10..12 (12 empty); trait lines 49..52 (two empty).
-  const std::string expected =
-      "\r\n" + Line("         Jméno osoby    : ") +
-      Line("         Datum narození : Streda,  2.5.1900") + "\r\n" +
-      Line("   V minulém zivote jste byl(a) MUZ!") +
-      Line("   Narodil jste se v období kolem roku 1575") +
-      Line("   Pobyval jste v místech : ");
+  const std::string expected = "\r\n" + Line("         Jméno osoby    : ") +
+                               Line("         Datum narození : Streda,  2.5.1900") + "\r\n" +
+                               Line("   V minulém zivote jste byl(a) MUZ!") +
+                               Line("   Narodil jste se v období kolem roku 1575") +
+                               Line("   Pobyval jste v místech : ");
   ASSERT_EQ(s.printer.paper.substr(0, expected.size()), expected);
   const std::string tail = Line("   Vase povaha v minulém zivote :") + Traits(49, 50) +
                            Line("   Vasím ukolem v tomto zivote je :") + Tasks(10, 11) + "\r\n" +

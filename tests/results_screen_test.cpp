@@ -27,8 +27,8 @@ struct ResultsCase {
     GridCell& cell = grid.At(5 + static_cast<int>(i), row);
     const char32_t expected = console::kCp437ToUnicode[static_cast<std::uint8_t>(line[i])];
     if (cell.ch != expected) {
-      return ::testing::AssertionFailure() << "row " << row << " column " << 5 + i
-                                           << " does not hold the text's character";
+      return ::testing::AssertionFailure()
+             << "row " << row << " column " << 5 + i << " does not hold the text's character";
     }
     cell.ch = U' ';
   }
@@ -67,8 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
     Dates, ResultsScreen,
     ::testing::Values(ResultsCase{"results_17_11_1989.screen", "17\r11\r1989\rJan Novák\r", 3},
                       ResultsCase{"results_31_12_1989.screen", "31\r12\r1989\rEva\r", 4},
-                      ResultsCase{"results_2_5_1900.screen", "2\r5\r1900\rJosef Veliký Nejdelší "
-                                  "Jméno Jaké Kdy Kdo Viděl Na Světě\r", 2},
+                      ResultsCase{"results_2_5_1900.screen",
+                                  "2\r5\r1900\rJosef Veliký Nejdelší "
+                                  "Jméno Jaké Kdy Kdo Viděl Na Světě\r",
+                                  2},
                       ResultsCase{"results_28_1_1901.screen", "28\r1\r1901\r\r", 2}),
     [](const auto& info) {
       std::string name = info.param.golden;

@@ -1,11 +1,12 @@
 // The title bar, framed windows and their text helpers, compared as whole cell grids.
+#include "screen/toolkit.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/cp437.h"
 #include "console/services.h"
-#include "screen/toolkit.h"
 #include "support/fake_host.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST(CenterLine, PadsToTheScreenWidthFromTheThirtyNineBlankSource) {
     int length;
     int left;
     int right;
-  } cases[] = {{68, 6, 6}, {67, 6, 7}, {80, 0, 0}, {79, 0, 1}, {3, 38, 39},
+  } cases[] = {{68, 6, 6},  {67, 6, 7},  {80, 0, 0},  {79, 0, 1},  {3, 38, 39},
                {2, 39, 39}, {1, 39, 39}, {0, 39, 39}, {22, 29, 29}};
   for (const Case& c : cases) {
     const std::string text(static_cast<std::size_t>(c.length), 'x');
@@ -59,7 +60,8 @@ class Toolkit : public ::testing::Test {
     }
     Put(x, y + height, U"╚" + middle + U"╝", attr);
     for (int row = y + 1; row <= y + height; ++row) {
-      for (int column : {x + width, x + width + 1}) expected.At(column, row).attr = shadowedAttr & 0x0F;
+      for (int column : {x + width, x + width + 1})
+        expected.At(column, row).attr = shadowedAttr & 0x0F;
     }
     for (int column = x + 2; column <= x + width + 1; ++column) {
       expected.At(column, y + height + 1).attr = shadowedAttr & 0x0F;
@@ -94,12 +96,12 @@ TEST_F(Toolkit, AWindowPastTheLimitsOrTooSmallHasNoEffectAtAll) {
   MoveCursor(7, 7);
   struct Geometry {
     int x, y, width, height;
-  } refused[] = {{75, 2, 5, 4}, {2, 21, 5, 4}, {2, 2, 4, 4}, {2, 2, 5, 3},
+  } refused[] = {{75, 2, 5, 4},    {2, 21, 5, 4},  {2, 2, 4, 4}, {2, 2, 5, 3},
                  {200, 2, 100, 4}, {2, 250, 5, 10}};  // sums past 255 must not wrap round
   for (const Geometry& g : refused) {
     screen::DrawWindow("caption", static_cast<std::uint8_t>(g.x), static_cast<std::uint8_t>(g.y),
-                       static_cast<std::uint8_t>(g.width), static_cast<std::uint8_t>(g.height),
-                       14, 4, ' ');
+                       static_cast<std::uint8_t>(g.width), static_cast<std::uint8_t>(g.height), 14,
+                       4, ' ');
     EXPECT_TRUE(ScreenIsExpected()) << g.x << "," << g.y << " " << g.width << "x" << g.height;
     EXPECT_EQ(currentAttr, 0x03);
     EXPECT_EQ(cursorColumn, 7);
@@ -109,15 +111,16 @@ TEST_F(Toolkit, AWindowPastTheLimitsOrTooSmallHasNoEffectAtAll) {
 
 TEST_F(Toolkit, TheCursorStandsAfterTheCaption) {
   screen::DrawWindow("", 10, 5, 10, 4, 15, 2, ' ');
-  EXPECT_EQ(cursorColumn, 15) << "an empty caption is shorter than the width: written, at 10 + 10/2";
+  EXPECT_EQ(cursorColumn, 15)
+      << "an empty caption is shorter than the width: written, at 10 + 10/2";
   EXPECT_EQ(cursorRow, 5);
   screen::DrawWindow("abc", 10, 5, 10, 4, 15, 2, ' ');
   EXPECT_EQ(cursorColumn, 16);
 }
 
 TEST_F(Toolkit, CaptionsAreCentredAndOnlyWhenShorterThanTheWidth) {
-  screen::DrawWindow("abc", 10, 2, 9, 4, 15, 5, ' ');  // centred from column 13
-  screen::DrawWindow("12345678", 30, 2, 9, 4, 15, 5, ' ');  // one shorter: covers the corner
+  screen::DrawWindow("abc", 10, 2, 9, 4, 15, 5, ' ');        // centred from column 13
+  screen::DrawWindow("12345678", 30, 2, 9, 4, 15, 5, ' ');   // one shorter: covers the corner
   screen::DrawWindow("123456789", 50, 2, 9, 4, 15, 5, ' ');  // as long as the width: not written
   ExpectWindow(10, 2, 9, 4, 0x5F);
   ExpectWindow(30, 2, 9, 4, 0x5F);
