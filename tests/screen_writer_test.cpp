@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "support/readable_bytes.h"
 
 namespace console {
 namespace {
@@ -298,26 +299,8 @@ void ExpectShows(const Terminal& terminal, const Screen& screen, const TerminalC
   }
 }
 
-// Shows control bytes readably in failure messages.
-std::string Readable(std::string_view bytes) {
-  std::string text;
-  for (char ch : bytes) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte == 0x1B) {
-      text += "\\e";
-    } else if (byte < 0x20 || byte >= 0x7F) {
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      text += "\\x";
-      text += kHex[byte >> 4];
-      text += kHex[byte & 15];
-    } else {
-      text += ch;
-    }
-  }
-  return text;
-}
-
-#define EXPECT_BYTES(actual, expected) EXPECT_EQ(Readable(actual), Readable(expected))
+#define EXPECT_BYTES(actual, expected) \
+  EXPECT_EQ(testing_support::ReadableBytes(actual), testing_support::ReadableBytes(expected))
 
 // Every byte and every attribute, spread so that neighbours differ in all sorts of ways.
 Screen Patterned(unsigned seed) {

@@ -18,12 +18,6 @@ class TerminalTypeTest : public ::testing::TestWithParam<const char*> {
   PrinterFileCleanup cleanup_;
 };
 
-std::string Listed(const std::vector<std::string>& unlisted) {
-  std::string text = std::to_string(unlisted.size()) + " unlisted, the first:";
-  for (std::size_t k = 0; k < unlisted.size() && k < 5; ++k) text += "\n  " + unlisted[k];
-  return text;
-}
-
 // The first menu, the entry form over it, the results and the menu after them, then the end:
 // every type shows the cells of the program's screen, with what the type has (bold for the
 // bright colours where it has only eight, no alternate screen where it has none).
@@ -48,7 +42,7 @@ TEST_P(TerminalTypeTest, ShowsTheSameCellsSendingOnlyWhatTheTypeLists) {
   EXPECT_TRUE(TerminalRestored(session));
 
   const std::vector<std::string> unlisted = UnlistedOutput(session.Output(), facts, false);
-  EXPECT_TRUE(unlisted.empty()) << Listed(unlisted);
+  EXPECT_TRUE(unlisted.empty()) << DescribeUnlisted(unlisted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TerminalTypeTest,
@@ -138,7 +132,7 @@ TEST_P(ColoursTest, EveryCellInTheColoursOfItsKind) {
   }
   const std::vector<std::string> unlisted = UnlistedOutput(
       session.Output(), FactsOf(test.colours >= 16 ? "xterm-256color" : "xterm"), test.trueColour);
-  EXPECT_TRUE(unlisted.empty()) << Listed(unlisted);
+  EXPECT_TRUE(unlisted.empty()) << DescribeUnlisted(unlisted);
 }
 
 INSTANTIATE_TEST_SUITE_P(

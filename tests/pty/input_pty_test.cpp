@@ -64,12 +64,6 @@ class HostileInput : public ::testing::TestWithParam<HostileCase> {
   PrinterFileCleanup cleanup_;
 };
 
-std::string Listed(const std::vector<std::string>& unlisted) {
-  std::string text = std::to_string(unlisted.size()) + " unlisted, the first:";
-  for (std::size_t k = 0; k < unlisted.size() && k < 5; ++k) text += "\n  " + unlisted[k];
-  return text;
-}
-
 TEST_P(HostileInput, NeverReachesTheTerminalRaw) {
   const HostileCase& test = GetParam();
   PtySession session(ProgramOptions());
@@ -85,7 +79,7 @@ TEST_P(HostileInput, NeverReachesTheTerminalRaw) {
   EXPECT_TRUE(session.CursorVisible());
   const std::vector<std::string> unlisted =
       UnlistedOutput(session.Output(), FactsOf("xterm-256color"), false);
-  EXPECT_TRUE(unlisted.empty()) << Listed(unlisted);
+  EXPECT_TRUE(unlisted.empty()) << DescribeUnlisted(unlisted);
   EXPECT_TRUE(session.Replies().empty()) << "the terminal was made to answer a query";
 
   session.Send("\x03");
@@ -120,7 +114,7 @@ TEST(LongName, IsCutToEightyCharacters) {
   EXPECT_TRUE(session.RowText(4).ends_with("osoby    : " + letters)) << session.RowText(4);
   const std::vector<std::string> unlisted =
       UnlistedOutput(session.Output(), FactsOf("xterm-256color"), false);
-  EXPECT_TRUE(unlisted.empty()) << Listed(unlisted);
+  EXPECT_TRUE(unlisted.empty()) << DescribeUnlisted(unlisted);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
+#include "support/utf8.h"
 
 namespace testing_support {
 namespace {
@@ -47,21 +48,6 @@ ScreenImage Fitting(const ScreenImage& screen, const Placement& place) {
   return part;
 }
 
-std::u32string Characters(const std::string& utf8) {
-  std::u32string text;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t code = more == 0 ? lead : lead & (0x3F >> more);
-    for (int k = 1; k <= more && i + k < utf8.size(); ++k) {
-      code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    text += code;
-    i += more + 1;
-  }
-  return text;
-}
-
 // The terminal shows the screen placed for its size, and blank margins in its own colours.
 ::testing::AssertionResult Shows(PtySession& session, const ScreenImage& screen, const Size& size) {
   const Placement place = PlaceOn(size);
@@ -69,7 +55,7 @@ std::u32string Characters(const std::string& utf8) {
       WaitForScreen(session, Fitting(screen, place), place.column, place.row);
   if (!shown) return shown << " on " << size.columns << "x" << size.rows;
   for (int row = 1; row <= size.rows; ++row) {
-    const std::u32string text = Characters(session.RowText(row));
+    const std::u32string text = DecodeUtf8Replacing(session.RowText(row));
     for (int column = 1; column <= size.columns; ++column) {
       const bool inside = column >= place.column && column < place.column + place.visibleColumns &&
                           row >= place.row && row < place.row + place.visibleRows;

@@ -1,9 +1,11 @@
 #include "pty/terminal_output.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 
 #include "console/cp437.h"
+#include "support/readable_bytes.h"
+#include "support/utf8.h"
 
 // Kept to this file: term.h defines macros named like everyday words.
 #include <term.h>
@@ -22,23 +24,6 @@ std::string Parameterised(const std::string& format, int value) {
   if (format.empty()) return {};
   const char* result = tiparm(format.c_str(), value);
   return result != nullptr ? result : "";
-}
-
-std::string Readable(std::string_view bytes) {
-  std::string text;
-  for (char ch : bytes) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte == 0x1B) {
-      text += "\\e";
-    } else if (byte < 0x20 || byte >= 0x7F) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-      text += hex;
-    } else {
-      text += ch;
-    }
-  }
-  return text;
 }
 
 bool IsGlyph(char32_t code) {
@@ -103,7 +88,7 @@ std::vector<std::string> UnlistedOutput(std::string_view output, const TypeFacts
                                         bool trueColour) {
   std::vector<std::string> found;
   auto report = [&](std::size_t at, std::size_t length, const std::string& what) {
-    found.push_back(what + " \"" + Readable(output.substr(at, length)) + "\" at byte " +
+    found.push_back(what + " \"" + ReadableBytes(output.substr(at, length)) + "\" at byte " +
                     std::to_string(at));
   };
   std::size_t i = 0;
@@ -172,31 +157,24 @@ std::vector<std::string> UnlistedOutput(std::string_view output, const TypeFacts
     }
     // A UTF-8 character: at most three bytes, for every glyph lies in the Basic Multilingual
     // Plane.
-    const int continuation = byte < 0x80             ? 0
-                             : (byte & 0xE0) == 0xC0 ? 1
-                             : (byte & 0xF0) == 0xE0 ? 2
-                                                     : -1;
-    if (continuation < 0 || i + continuation >= output.size()) {
+    const std::optional<Utf8Character> character = DecodeUtf8At(output, i);
+    if (!character || character->length > 3) {
       report(i, 1, "malformed UTF-8");
       ++i;
       continue;
     }
-    char32_t code = continuation == 0 ? byte : byte & (continuation == 1 ? 0x1F : 0x0F);
-    bool malformed = false;
-    for (int k = 1; k <= continuation; ++k) {
-      const auto next = static_cast<unsigned char>(output[i + k]);
-      if ((next & 0xC0) != 0x80) malformed = true;
-      code = code << 6 | (next & 0x3F);
+    if (!IsGlyph(character->code)) {
+      report(i, character->length, "character that is no code page 437 glyph");
     }
-    if (malformed) {
-      report(i, 1, "malformed UTF-8");
-      ++i;
-      continue;
-    }
-    if (!IsGlyph(code)) report(i, continuation + 1, "character that is no code page 437 glyph");
-    i += continuation + 1;
+    i += character->length;
   }
   return found;
+}
+
+std::string DescribeUnlisted(const std::vector<std::string>& unlisted) {
+  std::string text = std::to_string(unlisted.size()) + " unlisted, the first:";
+  for (std::size_t k = 0; k < unlisted.size() && k < 5; ++k) text += "\n  " + unlisted[k];
+  return text;
 }
 
 }  // namespace testing_support

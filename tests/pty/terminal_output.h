@@ -33,5 +33,7 @@ TypeFacts FactsOf(const std::string& term);
 // glyph. Each item names the thing and its byte offset; empty when all is well.
 std::vector<std::string> UnlistedOutput(std::string_view output, const TypeFacts& facts,
                                         bool trueColour);
+// For a failure message: how many items UnlistedOutput found, and the first few.
+std::string DescribeUnlisted(const std::vector<std::string>& unlisted);
 
 }  // namespace testing_support

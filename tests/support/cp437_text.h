@@ -6,7 +6,8 @@
 
 namespace testing_support {
 
-// Characters that code page 437 lacks become '?', which no expectation should contain.
+// Characters that code page 437 lacks, and bytes that are no UTF-8, become '?', which no
+// expectation should contain.
 std::string Cp437(std::string_view utf8);
 
 }  // namespace testing_support

@@ -8,68 +8,11 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "support/utf8.h"
 
 namespace testing_support {
 
 namespace {
-
-// ---- UTF-8 ----
-
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-std::string Utf8(char32_t code) {
-  std::string out;
-  AppendUtf8(out, code);
-  return out;
-}
-
-// Decodes the whole text; false on a malformed sequence.
-bool DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    int continuation = 0;
-    char32_t code = 0;
-    if (lead < 0x80) {
-      code = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      code = lead & 0x1F;
-      continuation = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      code = lead & 0x0F;
-      continuation = 2;
-    } else if ((lead & 0xF8) == 0xF0) {
-      code = lead & 0x07;
-      continuation = 3;
-    } else {
-      return false;
-    }
-    for (int k = 0; k < continuation; ++k) {
-      if (i >= text.size()) return false;
-      const auto next = static_cast<unsigned char>(text[i++]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    out.push_back(code);
-  }
-  return true;
-}
 
 // ---- Attribute keys ----
 
@@ -209,11 +152,12 @@ ScreenImage ParseScreenFile(std::string_view text) {
   }
 
   ScreenImage image;
-  std::vector<std::vector<char32_t>> keyRows;
+  std::vector<std::u32string> keyRows;
   for (int row = 0; row < 2 * kGridRows; ++row) {
     const auto [lineNumber, line] = lines[row];
-    std::vector<char32_t> codes;
-    if (!DecodeUtf8(line, codes)) Malformed(lineNumber, "not UTF-8");
+    std::optional<std::u32string> decoded = DecodeUtf8(line);
+    if (!decoded) Malformed(lineNumber, "not UTF-8");
+    std::u32string& codes = *decoded;
     if (codes.size() != kGridColumns + 2 || codes.front() != U'|' || codes.back() != U'|') {
       Malformed(lineNumber, "a row is 80 characters between two '|' marks");
     }
