@@ -9,20 +9,13 @@
 namespace {
 
 using namespace console;
+using testing_support::CellText;
 using testing_support::FakeHost;
 using testing_support::FakePrinter;
 
 class ConsoleModel : public ::testing::Test {
  protected:
   void SetUp() override { testing_support::StartFakeServices(host, printer); }
-
-  // The characters of a row, columns from..to.
-  static std::string Row(int row, int from = 1, int to = kColumns) {
-    std::string text;
-    for (int column = from; column <= to; ++column)
-      text += static_cast<char>(CellChar(column, row));
-    return text;
-  }
 
   FakeHost host;
   FakePrinter printer;
@@ -32,15 +25,15 @@ TEST_F(ConsoleModel, StartsBlankInLightGreyOnBlackWithTheCursorHome) {
   EXPECT_EQ(currentAttr, 0x07);
   EXPECT_EQ(cursorColumn, 1);
   EXPECT_EQ(cursorRow, 1);
-  EXPECT_EQ(Row(25), std::string(80, ' '));
+  EXPECT_EQ(CellText(25), std::string(80, ' '));
   EXPECT_EQ(CellAttr(80, 25), 0x07);
 }
 
 TEST_F(ConsoleModel, TextWrapsAfterColumn80) {
   MoveCursor(79, 3);
   WriteText(ConsoleOut, "abc");
-  EXPECT_EQ(Row(3, 79, 80), "ab");
-  EXPECT_EQ(Row(4, 1, 2), "c ");
+  EXPECT_EQ(CellText(3, 79, 80), "ab");
+  EXPECT_EQ(CellText(4, 1, 2), "c ");
   EXPECT_EQ(cursorColumn, 2);
   EXPECT_EQ(cursorRow, 4);
 
@@ -57,9 +50,9 @@ TEST_F(ConsoleModel, WritingTheLastCellScrollsTheScreenUpARow) {
   SetBackground(1);
   MoveCursor(80, 25);
   WriteChar(ConsoleOut, 'z');
-  EXPECT_EQ(Row(1, 1, 6), "second");
+  EXPECT_EQ(CellText(1, 1, 6), "second");
   EXPECT_EQ(CellChar(80, 24), 'z');
-  EXPECT_EQ(Row(25), std::string(80, ' '));
+  EXPECT_EQ(CellText(25), std::string(80, ' '));
   EXPECT_EQ(CellAttr(1, 25), 0x17) << "the new row is blank in the current colours";
   EXPECT_EQ(cursorColumn, 1);
   EXPECT_EQ(cursorRow, 25);
@@ -75,7 +68,7 @@ TEST_F(ConsoleModel, EndLineGoesToColumn1OfTheNextRowAndScrollsAtTheBottom) {
   MoveCursor(5, 25);
   EndLine(ConsoleOut);
   EXPECT_EQ(cursorRow, 25);
-  EXPECT_EQ(Row(1, 1, 3), "   ") << "the row that held \"top\" scrolled away";
+  EXPECT_EQ(CellText(1, 1, 3), "   ") << "the row that held \"top\" scrolled away";
 }
 
 TEST_F(ConsoleModel, ColourRules) {
@@ -120,7 +113,7 @@ TEST_F(ConsoleModel, ClearScreenFillsWithTheCurrentColoursAndHomesTheCursor) {
   SetBackground(7);
   MoveCursor(30, 20);
   ClearScreen();
-  EXPECT_EQ(Row(1), std::string(80, ' '));
+  EXPECT_EQ(CellText(1), std::string(80, ' '));
   EXPECT_EQ(CellAttr(1, 1), 0x71);
   EXPECT_EQ(CellAttr(80, 25), 0x71);
   EXPECT_EQ(cursorColumn, 1);
@@ -133,7 +126,7 @@ TEST_F(ConsoleModel, NumbersAreWrittenInDecimalWithASignOnlyWhenNegative) {
   WriteNumber(ConsoleOut, 0);
   WriteChar(ConsoleOut, ' ');
   WriteNumber(ConsoleOut, -2147483647 - 1);
-  EXPECT_EQ(Row(1, 1, 20), "1525 0 -2147483648  ");
+  EXPECT_EQ(CellText(1, 1, 20), "1525 0 -2147483648  ");
 }
 
 TEST_F(ConsoleModel, APendingStatusSilencesEveryChannelUntilTaken) {
@@ -141,12 +134,12 @@ TEST_F(ConsoleModel, APendingStatusSilencesEveryChannelUntilTaken) {
   WriteText(ConsoleOut, "lost");
   WriteText(PrinterOut, "lost");
   EndLine(PrinterOut);
-  EXPECT_EQ(Row(1, 1, 4), "    ");
+  EXPECT_EQ(CellText(1, 1, 4), "    ");
   EXPECT_EQ(printer.linesOffered, 0);
   EXPECT_EQ(TakeIoStatus(), kInvalidNumericFormat);
   EXPECT_EQ(TakeIoStatus(), 0);
   WriteText(ConsoleOut, "seen");
-  EXPECT_EQ(Row(1, 1, 4), "seen");
+  EXPECT_EQ(CellText(1, 1, 4), "seen");
 }
 
 TEST_F(ConsoleModel, CheckIoStatusEndsTheProgramWithARuntimeErrorReport) {

@@ -36,15 +36,6 @@ FormRun RunForm(std::initializer_list<std::string_view> bursts) {
   return run;
 }
 
-// The model's character bytes of a row, columns from..to, after the last run.
-std::string Characters(int row, int from, int to) {
-  std::string text;
-  for (int column = from; column <= to; ++column) {
-    text += static_cast<char>(console::CellChar(column, row));
-  }
-  return text;
-}
-
 TEST(EntryForm, FirstPromptAsksForTheDayInColumn33) {
   const FormRun run = RunForm({});
   EXPECT_FALSE(run.returned);
@@ -89,8 +80,8 @@ TEST(EntryForm, EmptyLinesBeforeANumberAreNoError) {
   const FormRun run = RunForm({"\r", "\r", "  7\r"});
   EXPECT_FALSE(run.returned);
   EXPECT_EQ(record.day, 7);
-  EXPECT_EQ(Characters(9, 25, 31), "MESIC :");
-  EXPECT_EQ(Characters(10, 3, 3), "7") << "the third line echoed in column 1 of row 10";
+  EXPECT_EQ(CellText(9, 25, 31), "MESIC :");
+  EXPECT_EQ(CellText(10, 3, 3), "7") << "the third line echoed in column 1 of row 10";
 }
 
 TEST(EntryForm, AWordLeftOnTheLineFeedsTheNextAttemptAtOnce) {
@@ -99,7 +90,7 @@ TEST(EntryForm, AWordLeftOnTheLineFeedsTheNextAttemptAtOnce) {
   EXPECT_EQ(record.day, 5);
   EXPECT_EQ(record.month, 11);
   // The label written again cleared the echo of "x 5"; the 5 was taken without a new line.
-  EXPECT_EQ(Characters(8, 25, 43), "  DEN :            ");
+  EXPECT_EQ(CellText(8, 25, 43), "  DEN :            ");
 }
 
 TEST(EntryForm, TheRestOfALineAfterAGoodNumberIsDiscarded) {
@@ -112,7 +103,7 @@ TEST(EntryForm, TheRestOfALineAfterAGoodNumberIsDiscarded) {
 
 TEST(EntryForm, TheLabelClearsOnlyColumns32To43) {
   const FormRun run = RunForm({"123456789012345\r"});
-  EXPECT_EQ(Characters(8, 25, 48), "  DEN :            2345 ");
+  EXPECT_EQ(CellText(8, 25, 48), "  DEN :            2345 ");
   EXPECT_EQ(run.screen.cursor->column, 33);
   EXPECT_EQ(run.screen.cursor->row, 8);
 }
@@ -154,7 +145,7 @@ TEST(EntryForm, ADiagnosticLineFollowsANameThatRanOntoTheNextRow) {
   // 60 characters from column 33 end in column 12 of row 13.
   const FormRun run = RunForm({"1\r", "1\r", "1989\r", std::string(60, 'a') + "\r"});
   ASSERT_TRUE(run.returned);
-  EXPECT_EQ(Characters(14, 1, 20), " Debug:  Pismeno = T");
+  EXPECT_EQ(CellText(14, 1, 20), " Debug:  Pismeno = T");
   EXPECT_EQ(run.screen.cursor->column, 1);
   EXPECT_EQ(run.screen.cursor->row, 15);
 }

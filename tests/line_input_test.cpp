@@ -9,19 +9,13 @@
 namespace {
 
 using namespace console;
+using testing_support::CellText;
 using testing_support::FakeHost;
 using testing_support::FakePrinter;
 
 class LineInput : public ::testing::Test {
  protected:
   void SetUp() override { testing_support::StartFakeServices(host, printer); }
-
-  static std::string Row(int row, int from = 1, int to = kColumns) {
-    std::string text;
-    for (int column = from; column <= to; ++column)
-      text += static_cast<char>(CellChar(column, row));
-    return text;
-  }
 
   FakeHost host;
   FakePrinter printer;
@@ -96,7 +90,7 @@ TEST_F(LineInput, EchoIsInTheCurrentColoursAndEnterGoesToTheNextRow) {
   MoveCursor(33, 8);
   host.Type("42\r");
   ReadNumber(ConsoleIn);
-  EXPECT_EQ(Row(8, 33, 35), "42 ");
+  EXPECT_EQ(CellText(8, 33, 35), "42 ");
   EXPECT_EQ(CellAttr(33, 8), 0x70);
   EXPECT_EQ(cursorColumn, 1);
   EXPECT_EQ(cursorRow, 9);
@@ -106,14 +100,14 @@ TEST_F(LineInput, BackspaceRemovesACharacterAndEscapeTheWholeLine) {
   MoveCursor(10, 5);
   host.Type("12x\b3\r");
   EXPECT_EQ(ReadNumber(ConsoleIn), 123);
-  EXPECT_EQ(Row(5, 10, 13), "123 ");
+  EXPECT_EQ(CellText(5, 10, 13), "123 ");
 
   MoveCursor(10, 6);
   host.Type("999\x7f\x7f");  // Backspace sent as DEL
   host.Type("\x1b");         // a lone Escape
   host.Type("4\r");
   EXPECT_EQ(ReadNumber(ConsoleIn), 4);
-  EXPECT_EQ(Row(6, 10, 13), "4   ");
+  EXPECT_EQ(CellText(6, 10, 13), "4   ");
 }
 
 TEST_F(LineInput, BackspaceAtTheStartOfALineDoesNothing) {
@@ -128,7 +122,7 @@ TEST_F(LineInput, BackspaceFollowsTheEchoBackAcrossTheRowEnd) {
   MoveCursor(79, 3);
   host.Type("abc\b\b\r");
   EXPECT_EQ(ReadText(ConsoleIn, 80).View(), "a");
-  EXPECT_EQ(Row(3, 79, 80), "a ");
+  EXPECT_EQ(CellText(3, 79, 80), "a ");
   EXPECT_EQ(CellChar(1, 4), ' ');
 }
 

@@ -11,11 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +20,7 @@
 #include "console/host.h"
 #include "console/print_command.h"
 #include "support/fake_host.h"
+#include "support/print_jobs.h"
 
 namespace {
 
@@ -35,21 +33,6 @@ constexpr int kTestStallMs = 2000;
 
 constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteScript(const fs::path& path, const std::string& body) {
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << "#!/bin/sh\n" << body;
-  }
-  fs::permissions(path, fs::perms::owner_all);
-}
-
 // Everything a FIFO's reader can take now, without waiting.
 std::string Drain(int fd) {
   std::string taken;
@@ -59,36 +42,14 @@ std::string Drain(int fd) {
   return taken;
 }
 
-// Not running: gone, or ended and waiting only for a parent that is not the program.
-bool Running(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return false;
-  const std::size_t close = line.rfind(')');
-  return close == std::string::npos || line.substr(close + 2, 1) != "Z";
-}
-
 // Gone altogether: ended and reaped (a child the program did not wait for stays a zombie).
 bool Gone(pid_t pid) {
   return kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-pid_t ReadPid(const fs::path& path) {
-  return static_cast<pid_t>(std::atoi(ReadFile(path).c_str()));
-}
-
 // The bytes the program prints for kEntry, as the test printer takes them.
 const std::string& Expected() {
-  static const std::string paper = [] {
-    FakeHost host;
-    FakePrinter printer;
-    host.Type("1");
-    host.Type(kEntry);
-    host.Type(" ");
-    host.Type("3");
-    RunProgram(host, printer);
-    return printer.paper;
-  }();
+  static const std::string paper = PrintedResults(kEntry);
   return paper;
 }
 
@@ -198,21 +159,10 @@ class RealPrinter : public ::testing::Test {
   // A print command that records each job in job1, job2 ...: its pid, its arguments one a
   // line, the signals it started with ignored, and its standard input.
   std::string Recorder() const {
-    return "dir='" + dir_.string() +
-           "'\n"
-           "i=1\n"
-           "while ! mkdir \"$dir/job$i\" 2>/dev/null; do i=$((i + 1)); done\n"
-           "echo $$ > \"$dir/job$i/pid\"\n"
-           "for word in \"$@\"; do printf '%s\\n' \"$word\"; done > \"$dir/job$i/args\"\n"
-           "grep '^SigIgn' /proc/$$/status > \"$dir/job$i/ignored\"\n"
-           "cat > \"$dir/job$i/input\"\n";
+    return RecordingScript(dir_, "grep '^SigIgn' /proc/$$/status > \"$dir/job$i/ignored\"\n");
   }
-  fs::path Job(int n) const { return dir_ / ("job" + std::to_string(n)); }
-  int Jobs() const {
-    int n = 0;
-    while (fs::exists(Job(n + 1))) ++n;
-    return n;
-  }
+  fs::path Job(int n) const { return JobFolder(dir_, n); }
+  int Jobs() const { return JobCount(dir_); }
 
   fs::path dir_;
 
@@ -225,7 +175,7 @@ class RealPrinter : public ::testing::Test {
 
 TEST_F(RealPrinter, EachPrintoutIsOneJobThatGetsExactlyItsBytes) {
   const fs::path fake = dir_ / "fake-lp";
-  WriteScript(fake, Recorder());
+  WriteShellScript(fake, Recorder());
   console::PrintCommand command(fake.string() + " -d office");
   const Outcome outcome = PrintAndQuit(command, 2);
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{true, true}));
@@ -241,7 +191,7 @@ TEST_F(RealPrinter, EachPrintoutIsOneJobThatGetsExactlyItsBytes) {
 
 TEST_F(RealPrinter, ACommandsWordsArePlainArgumentsAndNothingIsInterpreted) {
   const fs::path fake = dir_ / "fake-lp";
-  WriteScript(fake, Recorder());
+  WriteShellScript(fake, Recorder());
   const std::string pwned = (dir_ / "pwned").string();
   console::PrintCommand command("  " + fake.string() + "  -o\traw a;b $(touch " + pwned +
                                 ") \"two words\" 'q' `touch " + pwned + "` $HOME * > x | y  ");
@@ -307,12 +257,12 @@ TEST_P(FailingPrintCommand, FailsThePrintoutAndTheNextOneIsWhole) {
     if (const std::size_t at = body.find("CHILD"); at != std::string::npos) {
       body.replace(at, 5, "'" + childPid.string() + "'");
     }
-    WriteScript(fake, "echo $$ > '" + failedPid.string() + "'\n" + body);
+    WriteShellScript(fake, "echo $$ > '" + failedPid.string() + "'\n" + body);
     if (!c.executable) fs::permissions(fake, fs::perms::owner_read | fs::perms::owner_write);
   }
   console::PrintCommand command(fake.string());
   const Outcome outcome = PrintAndQuit(command, 2, [&](int printout) {
-    if (printout == 1) WriteScript(fake, Recorder());
+    if (printout == 1) WriteShellScript(fake, Recorder());
   });
 
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "pty/pty_session.h"
 #include "support/fake_host.h"
+#include "support/print_jobs.h"
 
 namespace testing_support {
 namespace {
@@ -32,35 +32,10 @@ constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
 constexpr const char* kResultsCaption = "Vysledky pro zadanou osobu";
 constexpr const char* kItemThree = "[ 3 ]";
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The bytes the program prints for kEntry, as its printer channel hands them over.
 const std::string& Expected() {
-  static const std::string paper = [] {
-    FakeHost host;
-    FakePrinter printer;
-    host.Type("1");
-    host.Type(kEntry);
-    host.Type(" ");
-    host.Type("3");
-    RunProgram(host, printer);
-    return printer.paper;
-  }();
+  static const std::string paper = PrintedResults(kEntry);
   return paper;
-}
-
-// Still there as a process that runs (a zombie no longer runs).
-bool Running(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return false;
-  const std::size_t close = line.rfind(')');
-  return close == std::string::npos || line.substr(close + 2, 1) != "Z";
 }
 
 bool ComesToAnEnd(pid_t pid) {
@@ -118,31 +93,14 @@ class ProgramPrinting : public ::testing::Test {
   // line, its open descriptors and its standard input. `before` runs first.
   fs::path WriteFakeCommand(const std::string& name, const std::string& before = {}) {
     const fs::path script = dir_ / name;
-    {
-      std::ofstream out(script, std::ios::binary);
-      out << "#!/bin/sh\n"
-          << "dir='" << dir_.string() << "'\n"
-          << "i=1\n"
-          << "while ! mkdir \"$dir/job$i\" 2>/dev/null; do i=$((i + 1)); done\n"
-          << "echo $$ > \"$dir/job$i/pid\"\n"
-          << "for word in \"$@\"; do printf '%s\\n' \"$word\"; done > \"$dir/job$i/args\"\n"
-          // Through a pipe: a redirection of its own would show in the shell's descriptors.
-          << "ls -l /proc/$$/fd | cat > \"$dir/job$i/fds\"\n"
-          << before << "cat > \"$dir/job$i/input\"\n";
-    }
-    fs::permissions(script, fs::perms::owner_all);
+    // Through a pipe: a redirection of its own would show in the shell's descriptors.
+    WriteShellScript(
+        script, RecordingScript(dir_, "ls -l /proc/$$/fd | cat > \"$dir/job$i/fds\"\n" + before));
     return script;
   }
 
-  fs::path Job(int n) const { return dir_ / ("job" + std::to_string(n)); }
-  int Jobs() const {
-    int n = 0;
-    while (fs::exists(Job(n + 1))) ++n;
-    return n;
-  }
-  static pid_t ReadPid(const fs::path& file) {
-    return static_cast<pid_t>(std::atoi(ReadFile(file).c_str()));
-  }
+  fs::path Job(int n) const { return JobFolder(dir_, n); }
+  int Jobs() const { return JobCount(dir_); }
 
   static PtyOptions Options(std::vector<std::string> environment) {
     PtyOptions options;
@@ -151,8 +109,8 @@ class ProgramPrinting : public ::testing::Test {
     return options;
   }
 
-  // From the first menu: an entry, its results left, "3", the printed results left.
-  static void EnterAndPrint(PtySession& session) {
+  // From the first menu: an entry and its results left, back at the menu.
+  static void EnterAndLeaveResults(PtySession& session) {
     ASSERT_TRUE(session.WaitForText("[ 1 ]", kPatience));
     session.Send("1");
     ASSERT_TRUE(session.WaitForText("DEN :", kPatience));
@@ -160,6 +118,10 @@ class ProgramPrinting : public ::testing::Test {
     ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
     session.Send(" ");
     ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
+  }
+  // From the first menu: an entry, its results left, "3", the printed results left.
+  static void EnterAndPrint(PtySession& session) {
+    ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
     PrintOnce(session);
   }
   static void PrintOnce(PtySession& session) {
@@ -267,13 +229,7 @@ TEST_P(ProgramEndedDuringAJob, LeavesNoProcessBehind) {
   const fs::path fake =
       WriteFakeCommand("stuck-lp", "sleep 60 &\necho $! > '" + childPid.string() + "'\nwait\n");
   PtySession session(Options({"KALVIMORENA_PRINTER=|" + fake.string()}));
-  ASSERT_TRUE(session.WaitForText("[ 1 ]", kPatience));
-  session.Send("1");
-  ASSERT_TRUE(session.WaitForText("DEN :", kPatience));
-  session.Send(kEntry);
-  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
-  session.Send(" ");
-  ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
   session.Send("3");
   ASSERT_TRUE(session.WaitFor([&] { return ReadPid(childPid) > 0; }, kPatience));
   const pid_t job = ReadPid(Job(1) / "pid");

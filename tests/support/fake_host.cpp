@@ -60,9 +60,28 @@ RunResult RunProgram(FakeHost& host, FakePrinter& printer) {
   return result;
 }
 
+std::string PrintedResults(std::string_view entry) {
+  FakeHost host;
+  FakePrinter printer;
+  host.Type("1");
+  host.Type(entry);
+  host.Type(" ");
+  host.Type("3");
+  RunProgram(host, printer);
+  return printer.paper;
+}
+
 ScreenImage CurrentScreen() {
   return {GridFromScreenCells(console::ScreenCells),
           CursorPosition{console::cursorColumn, console::cursorRow}};
+}
+
+std::string CellText(int row, int from, int to) {
+  std::string text;
+  for (int column = from; column <= to; ++column) {
+    text += static_cast<char>(console::CellChar(column, row));
+  }
+  return text;
 }
 
 void StartFakeServices(FakeHost& host, FakePrinter& printer) {

@@ -91,8 +91,15 @@ struct RunResult {
 // Installs the fakes and runs the program's main routine until it ends or the keys run out.
 RunResult RunProgram(FakeHost& host, FakePrinter& printer);
 
+// What the program prints for the results of `entry` (the keys typed into the entry form), as
+// the printer takes them: a run from the menu through the entry to one printout.
+std::string PrintedResults(std::string_view entry);
+
 // The screen model and cursor as they stand now.
 ScreenImage CurrentScreen();
+
+// The screen model's character bytes of a row, columns from..to, as they stand now.
+std::string CellText(int row, int from = 1, int to = kGridColumns);
 
 // Installs the fakes and starts the console services alone, for tests of single routines.
 void StartFakeServices(FakeHost& host, FakePrinter& printer);
