@@ -59,15 +59,19 @@ int CountLines(const std::string& paper) {
 struct Session {
   FakeHost host;
   FakePrinter printer;
-  RunResult result;
+
+  // "1" with the entry's lines, a key to leave the results, then "3": shown again and printed.
+  void EnterThenPrint(std::string_view entry) {
+    host.Type("1");
+    host.Type(entry);
+    host.Type(" ");
+    host.Type("3");
+  }
 };
 
 TEST(Printout, SeventeenthOfNovember1989) {
   Session s;
-  s.host.Type("1");
-  s.host.Type("17\r11\r1989\rJan Novák\r");
-  s.host.Type(" ");  // leaves the results
-  s.host.Type("3");
+  s.EnterThenPrint("17\r11\r1989\rJan Novák\r");
   RunProgram(s.host, s.printer);
   const std::string expected = Printout17November1989(Cp437("Jan Novák"));
   EXPECT_EQ(s.printer.paper, expected);
@@ -78,10 +82,7 @@ TEST(Printout, SeventeenthOfNovember1989) {
 
 TEST(Printout, FemaleWordingAndFourTraitLinesOn31December1989) {
   Session s;
-  s.host.Type("1");
-  s.host.Type("31\r12\r1989\rEva\r");
-  s.host.Type(" ");
-  s.host.Type("3");
+  s.EnterThenPrint("31\r12\r1989\rEva\r");
   RunProgram(s.host, s.printer);
   // Female, week 5 of a month beginning on a Friday: place 9, odd, so trait cell (0, 1) is
   // lines 1..4; task cell (42, Sunday) lines 43..45.
@@ -100,10 +101,7 @@ TEST(Printout, FemaleWordingAndFourTraitLinesOn31December1989) {
 
 TEST(Printout, EmptyTraitAndTaskLinesAreLeftOutOn2May1900) {
   Session s;
-  s.host.Type("1");
-  s.host.Type("2\r5\r1900\r\r");
-  s.host.Type(" ");
-  s.host.Type("3");
+  s.EnterThenPrint("2\r5\r1900\r\r");
   RunProgram(s.host, s.printer);
   // Wednesday in days 1..11: task lines 10..12 (12 empty); trait lines 49..52 (two empty).
   const std::string expected = "\r\n" + Line("         Jméno osoby    : ") +
@@ -121,10 +119,7 @@ TEST(Printout, EmptyTraitAndTaskLinesAreLeftOutOn2May1900) {
 
 TEST(Printout, AnEightyCharacterNameGivesA106CharacterLine) {
   Session s;
-  s.host.Type("1");
-  s.host.Type("17\r11\r1989\r" + std::string(80, 'W') + "\r");
-  s.host.Type(" ");
-  s.host.Type("3");
+  s.EnterThenPrint("17\r11\r1989\r" + std::string(80, 'W') + "\r");
   RunProgram(s.host, s.printer);
   const std::string nameLine = "         Jm\x82no osoby    : " + std::string(80, 'W') + "\r\n";
   EXPECT_EQ(nameLine.size(), 108u);
@@ -133,10 +128,7 @@ TEST(Printout, AnEightyCharacterNameGivesA106CharacterLine) {
 
 TEST(Printout, TwoPrintoutsFollowOneAnotherOnThePaper) {
   Session s;
-  s.host.Type("1");
-  s.host.Type("17\r11\r1989\rJan\r");
-  s.host.Type(" ");
-  s.host.Type("3");
+  s.EnterThenPrint("17\r11\r1989\rJan\r");
   s.host.Type(" ");
   s.host.Type("3");
   RunProgram(s.host, s.printer);
@@ -147,10 +139,7 @@ TEST(Printout, TwoPrintoutsFollowOneAnotherOnThePaper) {
 
 TEST(Printout, TheResultsAreOnTheTerminalBeforeThePrinterCanKeepTheProgramWaiting) {
   Session s;
-  s.host.Type("1");
-  s.host.Type("17\r11\r1989\rJan\r");
-  s.host.Type(" ");
-  s.host.Type("3");
+  s.EnterThenPrint("17\r11\r1989\rJan\r");
   int checked = 0;
   s.printer.onLine = [&] {
     ++checked;
@@ -179,12 +168,9 @@ TEST(Printout, TheScreenAloneNeverTouchesThePrinter) {
 TEST(Printout, AFailedPrintoutIsAbandonedAndTheProgramCarriesOn) {
   Session s;
   s.printer.FailAtLine(5, 10);
-  s.host.Type("1");
-  s.host.Type("17\r11\r1989\rJan\r");
-  s.host.Type(" ");
-  s.host.Type("3");  // fails
-  s.host.Type("x");  // leaves the results
-  s.host.Type("3");  // whole
+  s.EnterThenPrint("17\r11\r1989\rJan\r");  // fails
+  s.host.Type("x");                         // leaves the results
+  s.host.Type("3");                         // whole
   s.host.Type("x");
   s.host.Type("0");
   const RunResult result = RunProgram(s.host, s.printer);
