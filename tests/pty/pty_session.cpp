@@ -159,6 +159,17 @@ bool ReadWhole(int fd, void* into, std::size_t length, milliseconds timeout) {
   return true;
 }
 
+// Where the bytes end less a UTF-8 character cut short at their end.
+std::size_t WholeCharactersEnd(std::string_view bytes) {
+  for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
+    const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: its start is further back
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back ? bytes.size() - back : bytes.size();
+  }
+  return bytes.size();
+}
+
 // The job-control shell of PtyOptions::jobControl, run in the forked child that leads the
 // session: it starts the program as a job in its own foreground process group, moves the job
 // between foreground and background on command ('b', 'f', each acknowledged with the same
@@ -442,7 +453,11 @@ void PtySession::Feed(const char* bytes, std::size_t length) {
       }
     }
   }
-  vterm_input_write(vterm_, text.data() + fed, text.size() - fed);
+  // libvterm 0.1.4 shows a character whose UTF-8 bytes come in two writes as U+FFFD, so
+  // a read that ends inside one keeps its start for the next.
+  const std::size_t whole = WholeCharactersEnd(text);
+  heldBack_ = text.substr(whole);
+  vterm_input_write(vterm_, text.data() + fed, whole - fed);
 }
 
 bool PtySession::PumpOnce(milliseconds timeout) {

@@ -191,7 +191,7 @@ class PtySession {
   int bells_ = 0;
 
   std::string output_;
-  std::string heldBack_;  // the start of what may be a leave-alternate-screen sequence
+  std::string heldBack_;  // the start of a leave-alternate-screen sequence or of a character
   std::optional<ScreenImage> lastAlternate_;
   std::string replies_;
   std::string stdoutText_;

@@ -72,6 +72,18 @@ TEST(PtySession, CharactersCursorAndByteCount) {
   EXPECT_EQ(session.BytesReceived(), 22u);
 }
 
+TEST(PtySession, CharactersCutBetweenTwoWritesComeWhole) {
+  // Cut after each of the first two bytes of a three-byte character; what follows the rest of
+  // it is text, a control sequence and nothing, as a frame may have it.
+  for (const char* script : {R"(printf 'a\342'; sleep 0.2; printf '\225\221b')",
+                             R"(printf 'a\342\225'; sleep 0.2; printf '\221\033[2;1Hb')",
+                             R"(printf '\033[?1049ha\342\225'; sleep 0.2; printf '\221')"}) {
+    PtySession session(Shell(script));
+    ASSERT_EQ(session.WaitExit(5s), ExitStatus::Exited(0)) << script;
+    EXPECT_EQ(session.RowText(1).substr(0, 4), "a║") << script;
+  }
+}
+
 TEST(PtySession, AlternateScreenAndCursorVisibilityAreTracked) {
   // The leaving sequence comes split over two writes.
   PtySession session(
