@@ -25,10 +25,7 @@ run_suite() {
   shift
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" -E '^pty\.'
-  # The real program in a pseudo-terminal: timing under a loaded machine can make a rare run of
-  # these fail, so a failed one is run once more; one that fails twice fails the suite.
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" -R '^pty\.' --repeat until-pass:2
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
