@@ -159,8 +159,16 @@ constexpr std::string_view kTaskOpenings[21] = {
     "Máte v sobe zvlástní pritazlivost."_cp437,
 };
 
+bool Capital(char ch) {
+  return ch >= 'A' && ch <= 'Z';
+}
+
 // A cell is one passage: it begins with its opening words, its lines are broken at single
 // blanks with no hyphen added, it ends with a full stop, and its empty lines come last.
+// The breaks follow Czech typesetting: a one-letter preposition or conjunction never ends a
+// line, and a line starts with a capital exactly when it starts a sentence, so a break can
+// neither lose a full stop nor hide one. Within a line, too, a full stop is followed by a
+// capital.
 template <std::size_t N>
 void ExpectPassages(const std::array<std::string_view, N>& table, int cellSize,
                     const std::string_view* openings, const char* what) {
@@ -178,6 +186,15 @@ void ExpectPassages(const std::array<std::string_view, N>& table, int cellSize,
       EXPECT_NE(line.back(), ' ') << std::string(line);
       EXPECT_NE(line.back(), '-') << std::string(line);
       EXPECT_EQ(line.find("  "), std::string_view::npos) << std::string(line);
+      const std::size_t lastBlank = line.rfind(' ');
+      EXPECT_FALSE(lastBlank != std::string_view::npos && lastBlank + 2 == line.size())
+          << "ends with a one-letter word: " << std::string(line);
+      const bool opensSentence = s == 0 || table[first + s - 1].back() == '.';
+      EXPECT_EQ(Capital(line.front()), opensSentence) << std::string(line);
+      for (std::size_t stop = line.find(". "); stop != std::string_view::npos;
+           stop = line.find(". ", stop + 1)) {
+        EXPECT_TRUE(Capital(line[stop + 2])) << std::string(line);
+      }
     }
     ASSERT_GT(textLines, 0);
     EXPECT_EQ(table[first + textLines - 1].back(), '.');
