@@ -1,12 +1,12 @@
 // The main menu loop and the program's lifecycle.
 #include "app/shell.h"
-#include "console/cp437.h"
 #include "console/services.h"
 #include "screen/toolkit.h"
+#include "text/cp437.h"
 
 namespace app {
 
-using console::operator""_cp437;
+using text::operator""_cp437;
 
 bool dataEntered = false;
 bool keyHandled = false;

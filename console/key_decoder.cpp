@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace console {
 
@@ -187,7 +187,7 @@ static_assert(kBaseLetters.size() == 0x180 - kFirstBaseLetter);
 
 // The code page 437 code typed text stands for, -1 when it has none.
 int TypedCharacter(char32_t code) {
-  const int byte = Cp437FromUnicode(code);
+  const int byte = text::Cp437FromUnicode(code);
   if (byte >= 0) return byte;
   if (code < kFirstBaseLetter || code - kFirstBaseLetter >= kBaseLetters.size()) return -1;
   const char letter = kBaseLetters[code - kFirstBaseLetter];

@@ -129,8 +129,8 @@ std::int32_t ReadNumber(Channel channel) {
   return value;
 }
 
-Text ReadText(Channel channel, int maxLength) {
-  Text text;
+text::Text ReadText(Channel channel, int maxLength) {
+  text::Text text;
   if (ioStatus != 0 || channel != ConsoleIn) return text;
   if (needLine) EditLine();
   while (position < length && text.length < maxLength) {

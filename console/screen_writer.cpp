@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace console {
 namespace {
@@ -42,7 +42,7 @@ constexpr Utf8Glyph EncodeUtf8(char32_t code) {
 
 constexpr std::array<Utf8Glyph, 256> kGlyphs = [] {
   std::array<Utf8Glyph, 256> glyphs{};
-  for (int byte = 0; byte < 256; ++byte) glyphs[byte] = EncodeUtf8(kCp437ToUnicode[byte]);
+  for (int byte = 0; byte < 256; ++byte) glyphs[byte] = EncodeUtf8(text::kCp437ToUnicode[byte]);
   return glyphs;
 }();
 
@@ -99,7 +99,7 @@ Pen PenFor(std::uint8_t attr, const TerminalCaps& caps) {
 
 // Whether two model cells look the same on the terminal.
 bool SameLook(const std::uint8_t* a, const std::uint8_t* b, const TerminalCaps& caps) {
-  if (kCp437ToUnicode[a[0]] != kCp437ToUnicode[b[0]]) return false;
+  if (text::kCp437ToUnicode[a[0]] != text::kCp437ToUnicode[b[0]]) return false;
   // Every colour the terminal can show is kept exact, a blank's foreground too, so that the
   // terminal holds what the model holds; only blink goes where the type has none.
   const int ignored = caps.blink ? 0 : 0x80;

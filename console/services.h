@@ -11,7 +11,7 @@
 #include <source_location>
 #include <string_view>
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace console {
 
@@ -69,7 +69,7 @@ std::uint8_t GetKey();
 char ToUpperAscii(char ch);
 
 std::int32_t ReadNumber(Channel channel);
-Text ReadText(Channel channel, int maxLength);
+text::Text ReadText(Channel channel, int maxLength);
 void SkipLine(Channel channel);
 
 // ---- Time, bell and end (lifecycle.cpp) ----

@@ -1,14 +1,14 @@
 #include "entry/enter_birth_data.h"
 
-#include "console/cp437.h"
 #include "console/services.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/compute_past_life.h"
 #include "screen/toolkit.h"
+#include "text/cp437.h"
 
 namespace entry {
 
-using console::operator""_cp437;
+using text::operator""_cp437;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace reckoning {
 
@@ -13,7 +13,7 @@ struct BirthRecord {
   std::uint8_t day = 1;       // 1..31, not checked against the month's length
   std::uint8_t month = 1;     // 1..12
   std::uint16_t year = 1900;  // 1900..1989
-  console::Text name;         // at most 80 characters, possibly empty
+  text::Text name;            // at most 80 characters, possibly empty
 
   // Computed by ComputePastLife, all of them on every call.
   char pismeno = 'Z';            // calendar letter of the birth year, M..Z

@@ -7,11 +7,11 @@
 #include <array>
 #include <string_view>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace reckoning {
 
-using console::operator""_cp437;
+using text::operator""_cp437;
 
 // By weekday, 0 = Sunday.
 inline constexpr std::array<std::string_view, 7> WeekdayNames = {

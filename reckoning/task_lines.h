@@ -5,11 +5,11 @@
 #include <array>
 #include <string_view>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace reckoning {
 
-using console::operator""_cp437;
+using text::operator""_cp437;
 
 // Days 1..11 fill lines 1..21, days 12..21 lines 22..42, days 22..31 lines 43..63, each by
 // weekday from Sunday.

@@ -5,11 +5,11 @@
 #include <array>
 #include <string_view>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace reckoning {
 
-using console::operator""_cp437;
+using text::operator""_cp437;
 
 // The odd-place set fills lines 1..28 and the even-place set lines 29..56, each by keyIndex 1..7.
 inline constexpr std::array<std::string_view, 57> TraitLines = {

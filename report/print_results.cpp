@@ -1,13 +1,13 @@
-#include "console/cp437.h"
 #include "console/services.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/result_texts.h"
 #include "reckoning/select_lines.h"
 #include "report/results.h"
+#include "text/cp437.h"
 
 namespace report {
 
-using console::operator""_cp437;
+using text::operator""_cp437;
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "console/cp437.h"
 #include "console/services.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/result_texts.h"
 #include "reckoning/select_lines.h"
 #include "report/results.h"
 #include "screen/toolkit.h"
+#include "text/cp437.h"
 
 namespace report {
 
-using console::operator""_cp437;
+using text::operator""_cp437;
 
 namespace {
 

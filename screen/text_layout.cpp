@@ -1,10 +1,10 @@
 // Padding and repetition of texts.
-#include "console/cp437.h"
 #include "screen/toolkit.h"
+#include "text/cp437.h"
 
 namespace screen {
 
-using console::operator""_cp437;
+using text::operator""_cp437;
 
 namespace {
 // Every pad is cut from the start of this text, so none is longer than 39.
@@ -17,18 +17,18 @@ std::string_view Pad(int length) {
 }
 }  // namespace
 
-console::Text CenterLine(std::string_view text) {
+text::Text CenterLine(std::string_view text) {
   const int n = static_cast<int>(text.size());
   const int m = n % 2 == 0 ? n : n - 2;
-  console::Text result;
+  text::Text result;
   result.Append(Pad((80 - n) / 2));
   result.Append(text);
   result.Append(Pad((80 - m) / 2));
   return result;
 }
 
-console::Text RepeatChar(char ch, std::uint8_t count) {
-  console::Text result;
+text::Text RepeatChar(char ch, std::uint8_t count) {
+  text::Text result;
   for (int i = 0; i < count; ++i) result.Append(ch);
   return result;
 }

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace screen {
 
 // The text with blank pads on both sides, to the 80-column width.
-console::Text CenterLine(std::string_view text);
+text::Text CenterLine(std::string_view text);
 // `count` copies of `ch`.
-console::Text RepeatChar(char ch, std::uint8_t count);
+text::Text RepeatChar(char ch, std::uint8_t count);
 
 // Title on row 1 in fg on bg, backdrop of fillChar over rows 2..25 in the same colours.
 void DrawTitleBar(std::string_view text, std::uint8_t fg, std::uint8_t bg, std::uint8_t fillChar);

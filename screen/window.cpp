@@ -1,10 +1,10 @@
-#include "console/cp437.h"
 #include "console/services.h"
 #include "screen/toolkit.h"
+#include "text/cp437.h"
 
 namespace screen {
 
-using console::operator""_cp437;
+using text::operator""_cp437;
 
 namespace {
 constexpr char kTopLeft = "╔"_cp437[0];
@@ -14,8 +14,8 @@ constexpr char kVertical = "║"_cp437[0];
 constexpr char kBottomLeft = "╚"_cp437[0];
 constexpr char kBottomRight = "╝"_cp437[0];
 
-console::Text Line(char left, char middle, char right, int width) {
-  console::Text line;
+text::Text Line(char left, char middle, char right, int width) {
+  text::Text line;
   line.Append(left);
   line.Append(RepeatChar(middle, static_cast<std::uint8_t>(width - 2)));
   line.Append(right);
@@ -38,7 +38,7 @@ void DrawWindow(std::string_view caption, std::uint8_t x, std::uint8_t y, std::u
   MoveCursor(x, y);
   WriteText(ConsoleOut, Line(kTopLeft, kHorizontal, kTopRight, width));
   CheckIoStatus();
-  const console::Text interior = Line(kVertical, static_cast<char>(fillChar), kVertical, width);
+  const text::Text interior = Line(kVertical, static_cast<char>(fillChar), kVertical, width);
   for (int row = y + 1; row <= y + height - 1; ++row) {
     MoveCursor(x, row);
     WriteText(ConsoleOut, interior);

@@ -73,7 +73,7 @@ TEST_F(LineInput, SkipLineDropsTheRestOfALineAfterAGoodNumber) {
 TEST_F(LineInput, ReadTextTakesAtMostItsLengthAndSkipLineTheRest) {
   host.Type(std::string(90, 'a') + "\r");
   host.Type("next\r");
-  const Text name = ReadText(ConsoleIn, 80);
+  const text::Text name = ReadText(ConsoleIn, 80);
   EXPECT_EQ(name.View(), std::string(80, 'a'));
   SkipLine(ConsoleIn);
   EXPECT_EQ(ReadText(ConsoleIn, 80).View(), "next");
@@ -136,7 +136,7 @@ TEST_F(LineInput, ControlKeysAndKeysWithoutACharacterAreIgnored) {
 
 TEST_F(LineInput, ALineHoldsAtMost126Characters) {
   host.Type(std::string(200, 'n') + "\b\r");
-  const Text line = ReadText(ConsoleIn, 255);
+  const text::Text line = ReadText(ConsoleIn, 255);
   EXPECT_EQ(line.length, 125) << "the surplus was dropped, then Backspace removed one";
 }
 

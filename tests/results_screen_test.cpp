@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "console/cp437.h"
 #include "console/services.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/select_lines.h"
 #include "support/fake_host.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct ResultsCase {
 ::testing::AssertionResult TakeOutText(Grid& grid, int row, std::string_view line) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     GridCell& cell = grid.At(5 + static_cast<int>(i), row);
-    const char32_t expected = console::kCp437ToUnicode[static_cast<std::uint8_t>(line[i])];
+    const char32_t expected = text::kCp437ToUnicode[static_cast<std::uint8_t>(line[i])];
     if (cell.ch != expected) {
       return ::testing::AssertionFailure()
              << "row " << row << " column " << 5 + i << " does not hold the text's character";

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/cp437.h"
 #include "support/readable_bytes.h"
+#include "text/cp437.h"
 
 namespace console {
 namespace {
@@ -281,7 +281,7 @@ void ExpectShows(const Terminal& terminal, const Screen& screen, const TerminalC
         const std::uint8_t attr = screen.Attr(modelColumn, modelRow);
         // An 8-colour type without bold shows the bright foregrounds in their dark form.
         const bool dark = !caps.trueColour && caps.colours < 16 && !caps.bold;
-        expected = {kCp437ToUnicode[screen.Char(modelColumn, modelRow)],
+        expected = {text::kCp437ToUnicode[screen.Char(modelColumn, modelRow)],
                     attr & (dark ? 0x07 : 0x0F), (attr >> 4) & 7, caps.blink && (attr & 0x80) != 0};
       }
       const bool same = shown.glyph == expected.glyph && shown.bg == expected.bg &&
@@ -606,7 +606,7 @@ std::size_t LowerBound(const Screen& screen, const TerminalCaps& caps) {
   int previous = -1;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      const char32_t code = kCp437ToUnicode[screen.Char(column, row)];
+      const char32_t code = text::kCp437ToUnicode[screen.Char(column, row)];
       bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
       const int attr = screen.Attr(column, row);
       if (attr != previous) {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "console/cp437.h"
 #include "console/services.h"
 #include "support/fake_host.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -249,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (call == 'S') {
           console::SkipLine(ConsoleIn);
         } else {
-          const console::Text read = console::ReadText(ConsoleIn, call);
+          const text::Text read = console::ReadText(ConsoleIn, call);
           Require(read.length <= call, "ReadText is never longer than asked");
           Require(read.View() == text, "ReadText's text");
         }

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "console/cp437.h"
 #include "console/host.h"
 #include "console/services.h"
 #include "fuzz_check.h"
@@ -29,10 +28,11 @@
 #include "reckoning/birth_record.h"
 #include "reckoning/compute_past_life.h"
 #include "reckoning/result_texts.h"
+#include "text/cp437.h"
 
 namespace {
 
-using console::operator""_cp437;
+using text::operator""_cp437;
 using fuzzing::Require;
 
 constexpr std::string_view kShownName = "Jméno osoby    : "_cp437;

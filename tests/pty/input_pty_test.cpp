@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "pty/terminal_output.h"
 #include "reckoning/birth_record.h"
+#include "text/cp437.h"
 
 namespace testing_support {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "console/cp437.h"
 #include "support/readable_bytes.h"
 #include "support/utf8.h"
+#include "text/cp437.h"
 
 // Kept to this file: term.h defines macros named like everyday words.
 #include <term.h>
@@ -27,8 +27,8 @@ std::string Parameterised(const std::string& format, int value) {
 }
 
 bool IsGlyph(char32_t code) {
-  return std::find(std::begin(console::kCp437ToUnicode), std::end(console::kCp437ToUnicode),
-                   code) != std::end(console::kCp437ToUnicode);
+  return std::find(std::begin(text::kCp437ToUnicode), std::end(text::kCp437ToUnicode), code) !=
+         std::end(text::kCp437ToUnicode);
 }
 
 // Checks one SGR's parameters; empty when they are all listed.

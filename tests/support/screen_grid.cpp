@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "console/cp437.h"
 #include "support/utf8.h"
+#include "text/cp437.h"
 
 namespace testing_support {
 
@@ -102,7 +102,7 @@ Grid GridFromScreenCells(const std::uint8_t* cells) {
   for (int row = 0; row < kGridRows; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
       const std::uint8_t* pair = cells + (row * kGridColumns + column) * 2;
-      grid.cells[row][column] = {console::kCp437ToUnicode[pair[0]], pair[1]};
+      grid.cells[row][column] = {text::kCp437ToUnicode[pair[0]], pair[1]};
     }
   }
   return grid;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace console {
+namespace text {
 
 // Unicode code point shown for each byte. Byte 0 is shown as a blank; bytes 1..31 and 127 are
 // the glyphs a PC screen shows for them, never control characters.
@@ -146,4 +146,4 @@ consteval std::string_view operator""_cp437() {
   return {cp437_detail::kStored<Literal>.bytes, cp437_detail::kStored<Literal>.length};
 }
 
-}  // namespace console
+}  // namespace text

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace console {
+namespace text {
 
 struct Text {
   static constexpr int kCapacity = 255;
@@ -27,4 +27,4 @@ struct Text {
   }
 };
 
-}  // namespace console
+}  // namespace text
