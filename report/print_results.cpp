@@ -1,40 +1,44 @@
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
 #include "console/services.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/result_texts.h"
 #include "reckoning/select_lines.h"
+#include "report/result_labels.h"
 #include "report/results.h"
-#include "text/cp437.h"
+#include "report/write_birth_date.h"
 
 namespace report {
 
-using text::operator""_cp437;
-
 namespace {
 
-constexpr std::string_view kName = "         Jméno osoby    : "_cp437;
-constexpr std::string_view kBirthDate = "         Datum narození : "_cp437;
-constexpr std::string_view kSexMale = "   V minulém zivote jste byl(a) MUZ!"_cp437;
-constexpr std::string_view kSexFemale = "   V minulém zivote jste byl(a) ZENA!"_cp437;
-constexpr std::string_view kBornMale = "   Narodil jste se v období kolem roku "_cp437;
-constexpr std::string_view kBornFemale = "   Narodila jste se v období kolem roku "_cp437;
-constexpr std::string_view kPlaceMale = "   Pobyval jste v místech : "_cp437;
-constexpr std::string_view kPlaceFemale = "   Pobyvala jste v místech : "_cp437;
-constexpr std::string_view kOccupation = "   Vase zamestnání v minulém zivote :"_cp437;
-constexpr std::string_view kTraits = "   Vase povaha v minulém zivote :"_cp437;
-constexpr std::string_view kTasks = "   Vasím ukolem v tomto zivote je :"_cp437;
-constexpr std::string_view kIndent = "     "_cp437;
+// Print has no columns: each line starts with the blanks that place it.
+constexpr std::string_view kPersonIndent = "         ";  // before the name and the date
+constexpr std::string_view kHeadingIndent = "   ";       // before the other labels
+constexpr std::string_view kContentIndent = "     ";     // before a table text
+
+// Where the printout reads otherwise than the screen.
+constexpr std::string_view kPrintedAfterWeekday = ",  ";   // the screen has one blank
+constexpr std::string_view kPrintedPlaceHeadingEnd = " ";  // the screen ends with the colon
+
 constexpr std::string_view kRule =
-    "-----------------------------------------------------------------------"_cp437;
+    "-----------------------------------------------------------------------";
 static_assert(kRule.size() == 71);
 
-void PrintLine(std::string_view text) {
-  console::WriteText(console::PrinterOut, text);
+void PrintLine(std::initializer_list<std::string_view> pieces) {
+  for (std::string_view piece : pieces) console::WriteText(console::PrinterOut, piece);
   console::EndLine(console::PrinterOut);
 }
 
-void PrintIndented(std::string_view text) {
-  console::WriteText(console::PrinterOut, kIndent);
-  PrintLine(text);
+// Unlike the screen, which keeps an empty task line's row, print leaves every empty line out.
+template <std::size_t N>
+void PrintContentLines(const std::array<std::string_view, N>& lines) {
+  for (std::string_view line : lines) {
+    if (!line.empty()) PrintLine({kContentIndent, line});
+  }
 }
 
 }  // namespace
@@ -43,36 +47,27 @@ void PrintResults() {
   using namespace console;
   using reckoning::record;
   EndLine(PrinterOut);
-  WriteText(PrinterOut, kName);
-  PrintLine(record.name);
-  WriteText(PrinterOut, kBirthDate);
-  WriteText(PrinterOut, reckoning::WeekdayNames[record.weekday]);
-  WriteText(PrinterOut, ",  ");
-  WriteNumber(PrinterOut, record.day);
-  WriteChar(PrinterOut, '.');
-  WriteNumber(PrinterOut, record.month);
-  WriteChar(PrinterOut, '.');
-  WriteNumber(PrinterOut, record.year);
+  PrintLine({kPersonIndent, kNameLabel, record.name});
+  WriteText(PrinterOut, kPersonIndent);
+  WriteText(PrinterOut, kBirthDateLabel);
+  WriteBirthDate(PrinterOut, kPrintedAfterWeekday);
   EndLine(PrinterOut);
-  EndLine(PrinterOut);
-  PrintLine(record.isMale ? kSexMale : kSexFemale);
-  WriteText(PrinterOut, record.isMale ? kBornMale : kBornFemale);
+  EndLine(PrinterOut);  // where the screen leaves rows 6 and 9 empty, print has this one line
+  PrintLine({kHeadingIndent, kSexLabel.For(record.isMale)});
+  WriteText(PrinterOut, kHeadingIndent);
+  WriteText(PrinterOut, kBornLabel.For(record.isMale));
   WriteNumber(PrinterOut, record.pastYear);
   EndLine(PrinterOut);
-  PrintLine(record.isMale ? kPlaceMale : kPlaceFemale);
-  PrintIndented(reckoning::Places[record.placeIndex]);
-  PrintLine(kOccupation);
-  PrintIndented(reckoning::Occupations[record.group][record.keyIndex]);
-  PrintLine(kTraits);
-  for (std::string_view line : reckoning::SelectTraitLines(record)) {
-    if (!line.empty()) PrintIndented(line);
-  }
-  PrintLine(kTasks);
-  for (std::string_view line : reckoning::SelectTaskLines(record)) {
-    if (!line.empty()) PrintIndented(line);
-  }
+  PrintLine({kHeadingIndent, kPlaceHeading.For(record.isMale), kPrintedPlaceHeadingEnd});
+  PrintLine({kContentIndent, reckoning::Places[record.placeIndex]});
+  PrintLine({kHeadingIndent, kOccupationHeading});
+  PrintLine({kContentIndent, reckoning::Occupations[record.group][record.keyIndex]});
+  PrintLine({kHeadingIndent, kTraitsHeading});
+  PrintContentLines(reckoning::SelectTraitLines(record));
+  PrintLine({kHeadingIndent, kTasksHeading});
+  PrintContentLines(reckoning::SelectTaskLines(record));
   EndLine(PrinterOut);
-  PrintLine(kRule);
+  PrintLine({kRule});
 
   // The only notice of a failed printout: the results stay on the screen as they are.
   if (TakeIoStatus() != 0) Bell();
