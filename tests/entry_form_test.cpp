@@ -24,7 +24,7 @@ struct FormRun {
 FormRun RunForm(std::initializer_list<std::string_view> bursts) {
   FakeHost host;
   FakePrinter printer;
-  StartFakeServices(host, printer);
+  StartServicesOn(host, printer);
   for (std::string_view burst : bursts) host.Type(burst);
   FormRun run;
   try {

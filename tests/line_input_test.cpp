@@ -15,7 +15,7 @@ using testing_support::FakePrinter;
 
 class LineInput : public ::testing::Test {
  protected:
-  void SetUp() override { testing_support::StartFakeServices(host, printer); }
+  void SetUp() override { testing_support::StartServicesOn(host, printer); }
 
   FakeHost host;
   FakePrinter printer;

@@ -39,7 +39,7 @@ TEST(RepeatChar, GivesCountCopies) {
 class Toolkit : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing_support::StartFakeServices(host, printer);
+    testing_support::StartServicesOn(host, printer);
     // A recognisable background: '.' in light grey on black.
     for (int row = 1; row <= kRows; ++row) {
       for (int column = 1; column <= kColumns; ++column) CellChar(column, row) = '.';

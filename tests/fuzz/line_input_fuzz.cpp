@@ -26,6 +26,7 @@
 #include "console/services.h"
 #include "fuzz_check.h"
 #include "fuzz_host.h"
+#include "support/scripted_host.h"
 
 namespace {
 
@@ -192,14 +193,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (calls.empty()) calls = kEntryFormCalls;
 
-  fuzzing::FuzzHost host;
+  testing_support::ScriptedHost host;
   for (std::string_view burst : pieces) host.Type(burst);
   NoPrinter printer;
   TypedLines expected(fuzzing::KeysOf(host.Bursts()));
 
-  console::InstallHost(&host);
-  console::InstallPrinter(&printer);
-  console::StartServices();
+  testing_support::StartServicesOn(host, printer);
   for (int i = 0; i < console::kRows * console::kColumns; ++i) {
     console::ScreenCells[2 * i] = kBackdropChar;
     console::ScreenCells[2 * i + 1] = kBackdropAttr;
@@ -255,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Require(console::ioStatus == expected.status, "the status after a call");
         Require(!outOfKeys, "a call returned when the keys had run out");
-      } catch (const fuzzing::KeysRanOut&) {
+      } catch (const testing_support::KeysRanOut&) {
         Require(outOfKeys, "the keys ran out early");
         return 0;
       }

@@ -20,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell.h"
 #include "console/host.h"
 #include "console/services.h"
 #include "fuzz_check.h"
@@ -28,6 +27,7 @@
 #include "reckoning/birth_record.h"
 #include "reckoning/compute_past_life.h"
 #include "reckoning/result_texts.h"
+#include "support/scripted_host.h"
 #include "text/cp437.h"
 
 namespace {
@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pieces.erase(pieces.begin());
   }
 
-  fuzzing::FuzzHost host;
+  testing_support::ScriptedHost host;
   for (std::string_view burst : pieces) host.Type(burst);
   PlannedPrinter printer(plan);
   host.onPresent = [&] {
@@ -184,18 +184,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The program keeps its state in globals; MainMenu brings the services and the shell up.
   reckoning::record = reckoning::BirthRecord{};
-  console::InstallHost(&host);
-  console::InstallPrinter(&printer);
-  try {
-    app::MainMenu();
-  } catch (const fuzzing::ProgramEnded& end) {
-    Require(end.status == 0 && end.report.empty(), "the program ends only by menu key 0");
-    Require(host.lastSleepMs == kFarewellMs, "the farewell stands before the end");
+  const testing_support::RunResult run = testing_support::RunProgram(host, printer);
+  if (run.ended) {
+    Require(run.status == 0 && run.report.empty(), "the program ends only by menu key 0");
+    Require(!host.sleeps.empty() && host.sleeps.back() == kFarewellMs,
+            "the farewell stands before the end");
     for (int i = 0; i < console::kRows * console::kColumns; ++i) {
       Require(console::ScreenCells[2 * i] == ' ' && console::ScreenCells[2 * i + 1] == 0x07,
               "the program leaves a cleared screen");
     }
-  } catch (const fuzzing::KeysRanOut&) {
   }
   return 0;
 }

@@ -1,0 +1,65 @@
+#include "support/scripted_host.h"
+
+#include <cstring>
+
+#include "app/shell.h"
+#include "console/services.h"
+
+namespace testing_support {
+
+void ScriptedHost::Type(std::string_view burst) {
+  if (!burst.empty()) bursts_.emplace_back(burst);
+}
+
+void ScriptedHost::TypeSlowly(std::string_view bytes) {
+  for (char byte : bytes) Type(std::string_view(&byte, 1));
+}
+
+void ScriptedHost::Present() {
+  if (onPresent) onPresent();
+  ++presents;
+}
+
+std::size_t ScriptedHost::ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
+  if (pausePending_) {
+    pausePending_ = false;
+    if (timeoutMs >= 0) return 0;  // the pause after the burst: the time runs out
+  }
+  if (bursts_.empty()) {
+    if (timeoutMs >= 0) return 0;
+    throw KeysRanOut{};
+  }
+  std::string& burst = bursts_.front();
+  const std::size_t count = burst.size() < capacity ? burst.size() : capacity;
+  std::memcpy(buffer, burst.data(), count);
+  burst.erase(0, count);
+  bytesRead += count;
+  if (burst.empty()) {
+    bursts_.pop_front();
+    pausePending_ = true;
+  }
+  return count;
+}
+
+RunResult RunProgram(console::Host& host, console::PrinterDevice& printer) {
+  console::InstallHost(&host);
+  console::InstallPrinter(&printer);
+  RunResult result;
+  try {
+    app::MainMenu();
+  } catch (const ProgramEnded& end) {
+    result.ended = true;
+    result.status = end.status;
+    result.report = end.report;
+  } catch (const KeysRanOut&) {
+  }
+  return result;
+}
+
+void StartServicesOn(console::Host& host, console::PrinterDevice& printer) {
+  console::InstallHost(&host);
+  console::InstallPrinter(&printer);
+  console::StartServices();
+}
+
+}  // namespace testing_support
