@@ -26,9 +26,7 @@ TEST(MenuActions, TwoAndThreeDoNothingBeforeTheFirstEntry) {
 TEST(MenuActions, AfterAnEntryTheMenuOffersTwoAndThree) {
   FakeHost host;
   FakePrinter printer;
-  host.Type("1");
-  host.Type("17\r11\r1989\rJan\r");
-  host.Type(" ");
+  TypeEntry(host, "17\r11\r1989\rJan\r");
   RunProgram(host, printer);
   EXPECT_TRUE(app::dataEntered);
   EXPECT_TRUE(MatchesGoldenScreen(CurrentScreen(), GoldenScreenPath("menu_after_entry.screen")));
@@ -37,9 +35,7 @@ TEST(MenuActions, AfterAnEntryTheMenuOffersTwoAndThree) {
 TEST(MenuActions, TwoShowsTheSameReadingAgainAndThreePrintsIt) {
   FakeHost host;
   FakePrinter printer;
-  host.Type("1");
-  host.Type("17\r11\r1989\rJan\r");
-  host.Type(" ");
+  TypeEntry(host, "17\r11\r1989\rJan\r");
   host.Type("2");
   RunProgram(host, printer);  // waits at the second showing
   const ScreenImage shownAgain = CurrentScreen();
@@ -59,10 +55,7 @@ TEST(MenuActions, TwoShowsTheSameReadingAgainAndThreePrintsIt) {
 
   FakeHost third;
   FakePrinter printer3;
-  third.Type("1");
-  third.Type("17\r11\r1989\rJan\r");
-  third.Type(" ");
-  third.Type("3");
+  TypeEntryThenPrint(third, "17\r11\r1989\rJan\r");
   RunProgram(third, printer3);
   EXPECT_TRUE(ScreensMatch({shownAgain.grid, shownAgain.cursor}, CurrentScreen()))
       << "3 shows the same window, then prints";
@@ -72,13 +65,8 @@ TEST(MenuActions, TwoShowsTheSameReadingAgainAndThreePrintsIt) {
 TEST(MenuActions, ASecondEntryReplacesTheRecord) {
   FakeHost host;
   FakePrinter printer;
-  host.Type("1");
-  host.Type("17\r11\r1989\rJan\r");
-  host.Type(" ");
-  host.Type("1");
-  host.Type("31\r12\r1989\rEva\r");
-  host.Type(" ");
-  host.Type("3");
+  TypeEntry(host, "17\r11\r1989\rJan\r");
+  TypeEntryThenPrint(host, "31\r12\r1989\rEva\r");
   host.Type(" ");
   host.Type("0");
   const RunResult result = RunProgram(host, printer);

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
 #include "console/host.h"
 #include "console/print_command.h"
 #include "support/fake_host.h"
@@ -94,8 +93,8 @@ struct Outcome {
   int bells = 0;
 };
 
-// An entry, then `printouts` times "3" and a key to leave the results, then "0". Checks what
-// must hold whatever the printer did: the results were on the screen at every bell, and the
+// An entry, then `printouts` times "3" with a key to leave the results after each, then "0". Checks
+// what must hold whatever the printer did: the results were on the screen at every bell, and the
 // program came back to the menu and ended on "0".
 Outcome PrintAndQuit(console::PrinterDevice& printer, int printouts,
                      std::function<void(int)> afterPrintout = {},
@@ -104,24 +103,12 @@ Outcome PrintAndQuit(console::PrinterDevice& printer, int printouts,
   Observed observed(printer, host);
   observed.afterPrintout = std::move(afterPrintout);
   observed.onLine = std::move(onLine);
-  host.Type("1");
-  host.Type(kEntry);
-  host.Type(" ");
-  for (int i = 0; i < printouts; ++i) {
-    host.Type("3");
-    host.Type("x");
-  }
+  TypeEntryThenPrint(host, kEntry, printouts);
+  host.Type("x");
   host.Type("0");
 
   Outcome outcome;
-  console::InstallHost(&host);
-  console::InstallPrinter(&observed);
-  try {
-    app::MainMenu();
-  } catch (const ProgramEnded& end) {
-    outcome.result = {true, end.status, end.report};
-  } catch (const KeysRanOut&) {
-  }
+  outcome.result = RunProgram(host, observed);
   outcome.printouts = observed.printouts;
   outcome.bells = host.bells;
   EXPECT_TRUE(outcome.result.ended) << "the menu came back after every printout";

@@ -59,19 +59,11 @@ int CountLines(const std::string& paper) {
 struct Session {
   FakeHost host;
   FakePrinter printer;
-
-  // "1" with the entry's lines, a key to leave the results, then "3": shown again and printed.
-  void EnterThenPrint(std::string_view entry) {
-    host.Type("1");
-    host.Type(entry);
-    host.Type(" ");
-    host.Type("3");
-  }
 };
 
 TEST(Printout, SeventeenthOfNovember1989) {
   Session s;
-  s.EnterThenPrint("17\r11\r1989\rJan Novák\r");
+  TypeEntryThenPrint(s.host, "17\r11\r1989\rJan Novák\r");
   RunProgram(s.host, s.printer);
   const std::string expected = Printout17November1989(Cp437("Jan Novák"));
   EXPECT_EQ(s.printer.paper, expected);
@@ -82,7 +74,7 @@ TEST(Printout, SeventeenthOfNovember1989) {
 
 TEST(Printout, FemaleWordingAndFourTraitLinesOn31December1989) {
   Session s;
-  s.EnterThenPrint("31\r12\r1989\rEva\r");
+  TypeEntryThenPrint(s.host, "31\r12\r1989\rEva\r");
   RunProgram(s.host, s.printer);
   // Female, week 5 of a month beginning on a Friday: place 9, odd, so trait cell (0, 1) is
   // lines 1..4; task cell (42, Sunday) lines 43..45.
@@ -101,7 +93,7 @@ TEST(Printout, FemaleWordingAndFourTraitLinesOn31December1989) {
 
 TEST(Printout, EmptyTraitAndTaskLinesAreLeftOutOn2May1900) {
   Session s;
-  s.EnterThenPrint("2\r5\r1900\r\r");
+  TypeEntryThenPrint(s.host, "2\r5\r1900\r\r");
   RunProgram(s.host, s.printer);
   // Wednesday in days 1..11: task lines 10..12 (12 empty); trait lines 49..52 (two empty).
   const std::string expected = "\r\n" + Line("         Jméno osoby    : ") +
@@ -119,7 +111,7 @@ TEST(Printout, EmptyTraitAndTaskLinesAreLeftOutOn2May1900) {
 
 TEST(Printout, AnEightyCharacterNameGivesA106CharacterLine) {
   Session s;
-  s.EnterThenPrint("17\r11\r1989\r" + std::string(80, 'W') + "\r");
+  TypeEntryThenPrint(s.host, "17\r11\r1989\r" + std::string(80, 'W') + "\r");
   RunProgram(s.host, s.printer);
   const std::string nameLine = "         Jm\x82no osoby    : " + std::string(80, 'W') + "\r\n";
   EXPECT_EQ(nameLine.size(), 108u);
@@ -128,9 +120,7 @@ TEST(Printout, AnEightyCharacterNameGivesA106CharacterLine) {
 
 TEST(Printout, TwoPrintoutsFollowOneAnotherOnThePaper) {
   Session s;
-  s.EnterThenPrint("17\r11\r1989\rJan\r");
-  s.host.Type(" ");
-  s.host.Type("3");
+  TypeEntryThenPrint(s.host, "17\r11\r1989\rJan\r", 2);
   RunProgram(s.host, s.printer);
   const std::string one = Printout17November1989("Jan");
   EXPECT_EQ(s.printer.paper, one + one);
@@ -139,7 +129,7 @@ TEST(Printout, TwoPrintoutsFollowOneAnotherOnThePaper) {
 
 TEST(Printout, TheResultsAreOnTheTerminalBeforeThePrinterCanKeepTheProgramWaiting) {
   Session s;
-  s.EnterThenPrint("17\r11\r1989\rJan\r");
+  TypeEntryThenPrint(s.host, "17\r11\r1989\rJan\r");
   int checked = 0;
   s.printer.onLine = [&] {
     ++checked;
@@ -151,9 +141,7 @@ TEST(Printout, TheResultsAreOnTheTerminalBeforeThePrinterCanKeepTheProgramWaitin
 
 TEST(Printout, TheScreenAloneNeverTouchesThePrinter) {
   Session s;
-  s.host.Type("1");
-  s.host.Type("17\r11\r1989\rJan\r");
-  s.host.Type(" ");
+  TypeEntry(s.host, "17\r11\r1989\rJan\r");
   s.host.Type("2");
   s.host.Type(" ");
   RunProgram(s.host, s.printer);
@@ -168,9 +156,7 @@ TEST(Printout, TheScreenAloneNeverTouchesThePrinter) {
 TEST(Printout, AFailedPrintoutIsAbandonedAndTheProgramCarriesOn) {
   Session s;
   s.printer.FailAtLine(5, 10);
-  s.EnterThenPrint("17\r11\r1989\rJan\r");  // fails
-  s.host.Type("x");                         // leaves the results
-  s.host.Type("3");                         // whole
+  TypeEntryThenPrint(s.host, "17\r11\r1989\rJan\r", 2);  // the first fails, the second is whole
   s.host.Type("x");
   s.host.Type("0");
   const RunResult result = RunProgram(s.host, s.printer);

@@ -25,13 +25,24 @@ bool FakePrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
   return true;
 }
 
-std::string PrintedResults(std::string_view entry) {
-  FakeHost host;
-  FakePrinter printer;
+void TypeEntry(ScriptedHost& host, std::string_view entry) {
   host.Type("1");
   host.Type(entry);
   host.Type(" ");
-  host.Type("3");
+}
+
+void TypeEntryThenPrint(ScriptedHost& host, std::string_view entry, int printouts) {
+  TypeEntry(host, entry);
+  for (int i = 0; i < printouts; ++i) {
+    if (i > 0) host.Type(" ");
+    host.Type("3");
+  }
+}
+
+std::string PrintedResults(std::string_view entry) {
+  FakeHost host;
+  FakePrinter printer;
+  TypeEntryThenPrint(host, entry);
   RunProgram(host, printer);
   return printer.paper;
 }

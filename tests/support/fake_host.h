@@ -52,6 +52,13 @@ class FakePrinter final : public console::PrinterDevice {
   std::size_t partial_ = 0;
 };
 
+// The keys of an entry at the main menu: "1", the entry form's lines `entry`, then a key that
+// leaves the results it shows.
+void TypeEntry(ScriptedHost& host, std::string_view entry);
+// An entry followed by `printouts` times "3", a key leaving the results between two of them;
+// the script ends at the results of the last printout.
+void TypeEntryThenPrint(ScriptedHost& host, std::string_view entry, int printouts = 1);
+
 // What the program prints for the results of `entry` (the keys typed into the entry form), as
 // the printer takes them: a run from the menu through the entry to one printout.
 std::string PrintedResults(std::string_view entry);
