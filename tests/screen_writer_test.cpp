@@ -12,10 +12,15 @@
 #include <vector>
 
 #include "support/readable_bytes.h"
+#include "support/utf8.h"
 #include "text/cp437.h"
 
 namespace console {
 namespace {
+
+using testing_support::DecodeUtf8At;
+using testing_support::Utf8;
+using testing_support::Utf8Character;
 
 // ---- A small terminal that replays the writer's bytes ----
 
@@ -70,27 +75,14 @@ class Terminal {
 
  private:
   std::size_t Glyph(std::string_view bytes, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    int continuation = 0;
-    char32_t code = lead;
-    if (lead >= 0xE0 && lead < 0xF0) {
-      code = lead & 0x0F;
-      continuation = 2;
-    } else if (lead >= 0xC0 && lead < 0xE0) {
-      code = lead & 0x1F;
-      continuation = 1;
-    } else if (lead >= 0x80) {
-      ADD_FAILURE() << "malformed UTF-8 lead byte " << int{lead};
+    // Code page 437 shows only characters of the Basic Multilingual Plane: three bytes at most.
+    const std::optional<Utf8Character> character = DecodeUtf8At(bytes, i);
+    if (!character || character->length > 3) {
+      ADD_FAILURE() << "malformed UTF-8 at byte " << i;
       return i + 1;
     }
-    ++i;
-    for (int k = 0; k < continuation; ++k, ++i) {
-      if (i >= bytes.size() || (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) {
-        ADD_FAILURE() << "truncated UTF-8 sequence";
-        return i;
-      }
-      code = (code << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
-    }
+    const char32_t code = character->code;
+    i += character->length;
     if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
       ADD_FAILURE() << "control character " << static_cast<unsigned>(code) << " sent";
       return i;
@@ -607,7 +599,7 @@ std::size_t LowerBound(const Screen& screen, const TerminalCaps& caps) {
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const char32_t code = text::kCp437ToUnicode[screen.Char(column, row)];
-      bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
+      bytes += Utf8(code).size();
       const int attr = screen.Attr(column, row);
       if (attr != previous) {
         std::size_t parameters = 0;
