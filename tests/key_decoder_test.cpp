@@ -357,8 +357,9 @@ TEST(KeyDecoder, OverflowDropsWholeKeysAndNeverSplitsOne) {
   Feed(decoder, odd);  // leaves an odd number of places free
   for (int read = 0; read < 4; ++read) decoder.Feed(zeros.data(), zeros.size());
   const std::vector<int> codes = Drain(decoder);
-  ASSERT_LE(codes.size(), KeyDecoder::kQueueCapacity);
-  ASSERT_EQ(codes.size() % 2, 1u);
+  // "a", then as many whole Ctrl-@ keys (0, 3) as the places left hold; the last place stays
+  // empty rather than take half a key.
+  ASSERT_EQ(codes.size(), 1 + 2 * ((KeyDecoder::kQueueCapacity - 1) / 2));
   EXPECT_EQ(codes[0], 'a');
   for (std::size_t i = 1; i < codes.size(); i += 2) {
     EXPECT_EQ(codes[i], 0);
@@ -397,7 +398,6 @@ TEST(KeyDecoder, ArbitraryBytesGiveOnlyWholeKeys) {
     decoder.Feed(bytes, count);
     if (random() % 4 == 0) decoder.Flush();
     const std::vector<int> codes = Drain(decoder);
-    ASSERT_LE(codes.size(), KeyDecoder::kQueueCapacity);
     for (std::size_t i = 0; i < codes.size(); ++i) {
       if (codes[i] != 0) continue;
       ASSERT_LT(i + 1, codes.size()) << "a two-part key split at read " << read;

@@ -47,10 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"2147483647\r", 2147483647, 0}, NumberCase{"-2147483648\r", -2147483647 - 1, 0},
         NumberCase{"$7FFFFFFF\r", 2147483647, 0}, NumberCase{"2147483648\r", 0, 106},
         NumberCase{"-2147483649\r", 0, 106}, NumberCase{"$80000000\r", 0, 106},
-        NumberCase{"99999999999999999999999\r", 0, 106}, NumberCase{"12abc\r", 0, 106},
-        NumberCase{"abc\r", 0, 106}, NumberCase{"x 5\r", 0, 106}, NumberCase{"1.5\r", 0, 106},
-        NumberCase{"$\r", 0, 106}, NumberCase{"-\r", 0, 106}, NumberCase{"+-1\r", 0, 106},
-        NumberCase{"$1G\r", 0, 106}));
+        NumberCase{"99999999999999999999999\r", 0, 106},
+        // 2^64 + 5: a value gathered without stopping at the first digit too many would wrap
+        // round to 5
+        NumberCase{"18446744073709551621\r", 0, 106}, NumberCase{"$10000000000000005\r", 0, 106},
+        NumberCase{"12abc\r", 0, 106}, NumberCase{"abc\r", 0, 106}, NumberCase{"x 5\r", 0, 106},
+        NumberCase{"1.5\r", 0, 106}, NumberCase{"$\r", 0, 106}, NumberCase{"-\r", 0, 106},
+        NumberCase{"+-1\r", 0, 106}, NumberCase{"$1G\r", 0, 106}));
 
 TEST_F(LineInput, AfterAMalformedWordTheRestOfTheLineFeedsTheNextRead) {
   host.Type("x 5\r");
@@ -126,6 +129,15 @@ TEST_F(LineInput, BackspaceFollowsTheEchoBackAcrossTheRowEnd) {
   EXPECT_EQ(CellChar(1, 4), ' ');
 }
 
+TEST_F(LineInput, BackspaceFindsTheEchoWhereTheScreenScrolledIt) {
+  MoveCursor(79, 25);
+  host.Type("abc");  // c wraps past the last row: the screen scrolls, a and b go up to row 24
+  host.Type("\b\b\r");
+  EXPECT_EQ(ReadText(ConsoleIn, 80).View(), "a");
+  EXPECT_EQ(CellText(24, 79, 80), "a ");
+  EXPECT_EQ(CellChar(1, 25), ' ');
+}
+
 TEST_F(LineInput, ControlKeysAndKeysWithoutACharacterAreIgnored) {
   host.Type("1\t\x01");
   host.Type("\x1b[A");    // Up
@@ -146,12 +158,15 @@ TEST_F(LineInput, CodePage437LettersAreKeptAsTheirBytes) {
 }
 
 TEST_F(LineInput, ReadsDoNothingWhileAStatusIsPending) {
+  host.Type("5\r");
   ioStatus = kInvalidNumericFormat;
   EXPECT_EQ(ReadNumber(ConsoleIn), 0);
   EXPECT_EQ(ReadText(ConsoleIn, 80).length, 0);
   SkipLine(ConsoleIn);
-  EXPECT_TRUE(host.ScriptUsedUp()) << "no line was asked for";
+  EXPECT_EQ(host.bytesRead, 0u) << "no line was asked for";
   EXPECT_EQ(host.presents, 0);
+  EXPECT_EQ(TakeIoStatus(), kInvalidNumericFormat);
+  EXPECT_EQ(ReadNumber(ConsoleIn), 5) << "the line typed meanwhile is the next one read";
 }
 
 }  // namespace
