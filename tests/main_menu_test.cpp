@@ -34,8 +34,21 @@ TEST(MainMenu, OtherKeysAreIgnoredWithoutARedraw) {
   host.Type("\x1bOP");  // F1
   host.Type("\x1b[A");  // Up
   host.Type("\x1b");    // Escape
+  // A paint between two frames overwrites the mark each frame leaves in the title bar.
+  constexpr std::uint8_t kMark = '*';
+  int paints = 0;
+  std::uint8_t painted = 0;
+  host.onPresent = [&] {
+    if (console::CellChar(1, 1) != kMark) {
+      ++paints;
+      painted = console::CellChar(1, 1);
+    }
+    console::CellChar(1, 1) = kMark;
+  };
   RunProgram(host, printer);
   EXPECT_TRUE(host.ScriptUsedUp());
+  EXPECT_EQ(paints, 1) << "the menu was painted again for a key it ignores";
+  console::CellChar(1, 1) = painted;
   EXPECT_TRUE(
       MatchesGoldenScreen(testing_support::CurrentScreen(), GoldenScreenPath("menu.screen")));
   EXPECT_TRUE(printer.paper.empty());

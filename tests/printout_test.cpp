@@ -113,9 +113,11 @@ TEST(Printout, AnEightyCharacterNameGivesA106CharacterLine) {
   Session s;
   TypeEntryThenPrint(s.host, "17\r11\r1989\r" + std::string(80, 'W') + "\r");
   RunProgram(s.host, s.printer);
-  const std::string nameLine = "         Jm\x82no osoby    : " + std::string(80, 'W') + "\r\n";
-  EXPECT_EQ(nameLine.size(), 108u);
-  EXPECT_EQ(s.printer.paper.substr(2, nameLine.size()), nameLine);
+  const std::string& paper = s.printer.paper;
+  ASSERT_EQ(paper.substr(0, 2), "\r\n");
+  const std::string nameLine = paper.substr(2, paper.find("\r\n", 2) - 2);
+  EXPECT_EQ(nameLine.size(), 106u);
+  EXPECT_EQ(nameLine, "         Jm\x82no osoby    : " + std::string(80, 'W'));
 }
 
 TEST(Printout, TwoPrintoutsFollowOneAnotherOnThePaper) {

@@ -86,6 +86,32 @@ TEST(ComputePastLife, GivesTheWorkedExamples) {
   }
 }
 
+// The past year in the months whose female row is another month's male row (1 and 6, 3 and
+// 10, 4 and 9), and at both ends of the range; read from the tables by hand.
+TEST(ComputePastLife, TakesThePastYearFromTheTableOfItsSex) {
+  struct PastYearExample {
+    int month, year;  // on the first of the month
+    bool isMale;
+    int pastYear;
+  };
+  const PastYearExample examples[] = {
+      {1, 1904, false, 1725},   // O: female row 1, the male row 6
+      {6, 1904, true, 1725},    // O: male row 6
+      {6, 1901, false, 1825},   // Y: female row 6, the male row 1
+      {4, 1902, false, 1575},   // X: female row 4, the male row 9
+      {9, 1908, false, 1625},   // Q: female row 9, the male row 4
+      {10, 1913, false, 375},   // X: female row 10, the male row 3; the earliest
+      {10, 1905, false, 1875},  // T: the latest, in both tables
+      {3, 1905, true, 1875},
+  };
+  for (const PastYearExample& e : examples) {
+    SCOPED_TRACE(DateText(1, e.month, e.year));
+    const BirthRecord r = Reckon(1, e.month, e.year);
+    EXPECT_EQ(r.isMale, e.isMale);
+    EXPECT_EQ(r.pastYear, e.pastYear);
+  }
+}
+
 // A day past the month's end takes the weekday and week of the date it runs on to, and keeps
 // everything else of the month it names.
 TEST(ComputePastLife, CountsADayPastTheMonthsEndOnIntoTheNextMonth) {
@@ -137,6 +163,7 @@ TEST(ComputePastLife, KeepsEveryAdmittedInputInRangeAndEveryRealDateOnItsTrueWee
   using namespace std::chrono;
   std::set<int> places;
   std::set<std::pair<int, int>> occupations, traitCells, taskCells;
+  int pastYearOfMonth = 0;
   for (int y = 1900; y <= 1989; ++y) {
     for (int m = 1; m <= 12; ++m) {
       for (int d = 1; d <= 31; ++d) {
@@ -147,9 +174,9 @@ TEST(ComputePastLife, KeepsEveryAdmittedInputInRangeAndEveryRealDateOnItsTrueWee
         ASSERT_TRUE(r.placeIndex >= 1 && r.placeIndex <= 74) << date;
         const bool leap = std::chrono::year{y}.is_leap();
         EXPECT_EQ(r.isMale, (m % 2 == 1) != leap) << date;
-        const auto& pastYears = r.isMale ? reckoning::MalePastYears : reckoning::FemalePastYears;
-        EXPECT_EQ(r.pastYear, pastYears[m][r.pismeno - 'M']) << date;
-        EXPECT_GE(r.pastYear, 375) << date;
+        EXPECT_TRUE(r.pastYear >= 375 && r.pastYear <= 1875) << date;
+        if (d == 1) pastYearOfMonth = r.pastYear;
+        EXPECT_EQ(r.pastYear, pastYearOfMonth) << date << ": the day plays no part";
 
         const int week = WeekOfPlace(r);
         const bool weekFive = (r.monthOffset == 5 && d == 31) || (r.monthOffset == 6 && d >= 30);
