@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/utf8.h"
+
 namespace text {
 
 // Unicode code point shown for each byte. Byte 0 is shown as a blank; bytes 1..31 and 127 are
@@ -106,31 +108,13 @@ void MalformedUtf8();
 template <std::size_t N>
 consteval Cp437Bytes<N> Convert(const Utf8Literal<N>& literal) {
   Cp437Bytes<N> out;
-  std::size_t i = 0;
-  const std::size_t end = N - 1;  // the terminating NUL
-  while (i < end) {
-    const auto lead = static_cast<unsigned char>(literal.bytes[i]);
-    char32_t code = 0;
-    int continuation = 0;
-    if (lead < 0x80) {
-      code = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      code = lead & 0x1F;
-      continuation = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      code = lead & 0x0F;
-      continuation = 2;
-    } else {
-      MalformedUtf8();
-    }
-    ++i;
-    for (int k = 0; k < continuation; ++k, ++i) {
-      const auto next = static_cast<unsigned char>(i < end ? literal.bytes[i] : 0);
-      if ((next & 0xC0) != 0x80) MalformedUtf8();
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (!AllowedInTexts(code)) CharacterOutsideTheProgramsSet();
-    out.bytes[out.length++] = static_cast<char>(Cp437FromUnicode(code));
+  const std::string_view utf8(literal.bytes, N - 1);  // without the terminating NUL
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Character character = DecodeUtf8At(utf8, i);
+    if (character.length == 0) MalformedUtf8();
+    if (!AllowedInTexts(character.code)) CharacterOutsideTheProgramsSet();
+    out.bytes[out.length++] = static_cast<char>(Cp437FromUnicode(character.code));
+    i += character.length;
   }
   return out;
 }

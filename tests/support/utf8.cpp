@@ -27,31 +27,9 @@ std::string Utf8(char32_t code) {
 }
 
 std::optional<Utf8Character> DecodeUtf8At(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t continuation = 0;
-  char32_t code = 0;
-  if (lead < 0x80) {
-    code = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    code = lead & 0x1F;
-    continuation = 1;
-  } else if ((lead & 0xF0) == 0xE0) {
-    code = lead & 0x0F;
-    continuation = 2;
-  } else if ((lead & 0xF8) == 0xF0) {
-    code = lead & 0x07;
-    continuation = 3;
-  } else {
-    return std::nullopt;
-  }
-  if (continuation >= text.size() - at) return std::nullopt;
-  for (std::size_t k = 1; k <= continuation; ++k) {
-    const auto next = static_cast<unsigned char>(text[at + k]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (next & 0x3F);
-  }
-  return Utf8Character{code, continuation + 1};
+  const Utf8Character character = text::DecodeUtf8At(text, at);
+  if (character.length == 0) return std::nullopt;
+  return character;
 }
 
 std::optional<std::u32string> DecodeUtf8(std::string_view text) {

@@ -1,8 +1,6 @@
 // UTF-8 both ways for the tests' own texts: golden screen files, rows read back from the
-// terminal emulator, expectations written as they read, and the bytes a program sends.
-//
-// Only the form of a sequence is checked, a lead byte and its continuation bytes: overlong
-// forms and surrogates decode like any other character.
+// terminal emulator, expectations written as they read, and the bytes a program sends. Reading
+// is the program's own (text/utf8.h).
 #pragma once
 
 #include <cstddef>
@@ -10,15 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "text/utf8.h"
+
 namespace testing_support {
 
 void AppendUtf8(std::string& out, char32_t code);
 std::string Utf8(char32_t code);
 
-struct Utf8Character {
-  char32_t code;
-  std::size_t length;  // in bytes, 1..4
-};
+using text::Utf8Character;
 
 // The character whose sequence starts at text[at]; none when no whole sequence starts there.
 std::optional<Utf8Character> DecodeUtf8At(std::string_view text, std::size_t at);
