@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "console/base_letters.h"
 #include "text/cp437.h"
 
 namespace console {
@@ -153,45 +154,12 @@ std::uint8_t CharacterOf(std::uint8_t byte) {
   return byte == 0x7F ? 0x08 : byte;
 }
 
-// ---- Letters that code page 437 lacks ----
-
-// The letter that each code point of Latin-1 Supplement from U+00C0 and of Latin Extended-A
-// is without its diacritic; '-' where the character is none (×, ÷, ligatures, þ, ŋ, ĸ, ſ).
-constexpr std::string_view kBaseLetters =
-    // ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏ
-    "AAAAAA-CEEEEIIII"
-    // ÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞß
-    "DNOOOOO-OUUUUY--"
-    // àáâãäåæçèéêëìíîï
-    "aaaaaa-ceeeeiiii"
-    // ðñòóôõö÷øùúûüýþÿ
-    "dnooooo-ouuuuy-y"
-    // ĀāĂăĄąĆćĈĉĊċČčĎď
-    "AaAaAaCcCcCcCcDd"
-    // ĐđĒēĔĕĖėĘęĚěĜĝĞğ
-    "DdEeEeEeEeEeGgGg"
-    // ĠġĢģĤĥĦħĨĩĪīĬĭĮį
-    "GgGgHhHhIiIiIiIi"
-    // İıĲĳĴĵĶķĸĹĺĻļĽľĿ
-    "Ii--JjKk-LlLlLlL"
-    // ŀŁłŃńŅņŇňŉŊŋŌōŎŏ
-    "lLlNnNnNnn--OoOo"
-    // ŐőŒœŔŕŖŗŘřŚśŜŝŞş
-    "Oo--RrRrRrSsSsSs"
-    // ŠšŢţŤťŦŧŨũŪūŬŭŮů
-    "SsTtTtTtUuUuUuUu"
-    // ŰűŲųŴŵŶŷŸŹźŻżŽžſ
-    "UuUuWwYyYZzZzZz-";
-constexpr char32_t kFirstBaseLetter = 0xC0;
-static_assert(kBaseLetters.size() == 0x180 - kFirstBaseLetter);
-
 // The code page 437 code typed text stands for, -1 when it has none.
 int TypedCharacter(char32_t code) {
   const int byte = text::Cp437FromUnicode(code);
   if (byte >= 0) return byte;
-  if (code < kFirstBaseLetter || code - kFirstBaseLetter >= kBaseLetters.size()) return -1;
-  const char letter = kBaseLetters[code - kFirstBaseLetter];
-  return letter == '-' ? -1 : letter;
+  const char letter = BaseLetter(code);
+  return letter != 0 ? letter : -1;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "console/host.h"
+#include "console/printer_charset.h"
 #include "console/printer_device.h"
 #include "console/service_state.h"
 #include "console/services.h"
@@ -32,6 +33,8 @@ void StartServices() {
   ResetChannels();
   ResetKeyboard();
   ResetLineInput();
+  // A setting that refuses the start does so before the terminal is taken.
+  if (printer == nullptr) TakePrinterCharset();
   // The console.
   ResetScreenModel();
   if (host == nullptr) host = StartTerminal();

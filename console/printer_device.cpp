@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "console/print_command.h"
+#include "console/printer_charset.h"
 #include "console/terminal.h"
 
 namespace console {
@@ -103,23 +104,24 @@ bool DevicePrinter::EndPrintout() {
 }
 
 PrinterDevice* OpenPrinterDevice() {
+  // Each kind of printer gets the printouts in its character set (printer_charset.h).
   const char* setting = std::getenv("KALVIMORENA_PRINTER");
   if (setting != nullptr && setting[0] == '|') {
     static PrintCommand command(setting + 1);
     commandInUse = &command;
-    return &command;
+    return InPrinterCharset(command, nullptr);
   }
   if (setting != nullptr && setting[0] != '\0') {
     static DevicePrinter named(setting, true);
-    return &named;
+    return InPrinterCharset(named, setting);
   }
   static DevicePrinter parallelPort("/dev/lp0", false);
   if (!parallelPort.IsOpen() && OnPath("lp")) {
     static PrintCommand spooler("lp");
     commandInUse = &spooler;
-    return &spooler;
+    return InPrinterCharset(spooler, nullptr);
   }
-  return &parallelPort;
+  return InPrinterCharset(parallelPort, "/dev/lp0");
 }
 
 void AbandonPrintJob() {

@@ -2,7 +2,8 @@
 //   a path           a printer device or a file (a missing file is created, printouts appended);
 //   "|program args"  a print command, run once for each printout (print_command.h);
 //   not set          /dev/lp0 when it opens, else the spooler's `lp` when it is on the PATH,
-//                    else /dev/lp0 all the same, which fails every printout while it is absent.
+//                    else /dev/lp0 all the same, which fails every printout while it is absent;
+// each in the character set of its kind (printer_charset.h).
 #pragma once
 
 #include <cstddef>

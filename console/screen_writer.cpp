@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "console/charset.h"
 #include "text/cp437.h"
 
 namespace console {
@@ -16,35 +17,20 @@ constexpr int kRowBytes = kColumns * 2;
 
 // ---- Glyphs ----
 
-struct Utf8Glyph {
-  std::uint8_t length = 0;
-  char bytes[3] = {};
-};
-
-// Every glyph of the code page lies in the Basic Multilingual Plane: at most three bytes.
-constexpr Utf8Glyph EncodeUtf8(char32_t code) {
-  Utf8Glyph glyph;
-  if (code < 0x80) {
-    glyph.length = 1;
-    glyph.bytes[0] = static_cast<char>(code);
-  } else if (code < 0x800) {
-    glyph.length = 2;
-    glyph.bytes[0] = static_cast<char>(0xC0 | (code >> 6));
-    glyph.bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    glyph.length = 3;
-    glyph.bytes[0] = static_cast<char>(0xE0 | (code >> 12));
-    glyph.bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    glyph.bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+constexpr std::array<Glyph, 256> kUtf8Glyphs = [] {
+  std::array<Glyph, 256> glyphs{};
+  for (int byte = 0; byte < 256; ++byte) {
+    // Every glyph of the code page lies in the Basic Multilingual Plane: at most three bytes.
+    const EncodedCharacter utf8 = EncodeUtf8(text::kCp437ToUnicode[byte]);
+    glyphs[byte].length = utf8.length;
+    for (int i = 0; i < utf8.length; ++i) glyphs[byte].bytes[i] = utf8.bytes[i];
   }
-  return glyph;
-}
-
-constexpr std::array<Utf8Glyph, 256> kGlyphs = [] {
-  std::array<Utf8Glyph, 256> glyphs{};
-  for (int byte = 0; byte < 256; ++byte) glyphs[byte] = EncodeUtf8(text::kCp437ToUnicode[byte]);
   return glyphs;
 }();
+
+const Glyph& GlyphOf(std::uint8_t byte, const TerminalCaps& caps) {
+  return caps.glyphs != nullptr ? caps.glyphs[byte] : kUtf8Glyphs[byte];
+}
 
 // ---- Colours ----
 
@@ -82,9 +68,10 @@ constexpr Rgb kVgaPalette[16] = {
     {0xFF, 0xFF, 0xFF},  // white
 };
 
-// The rendition that shows a cell's attribute on this kind of terminal.
-Pen PenFor(std::uint8_t attr, const TerminalCaps& caps) {
+// The rendition that shows a cell on this kind of terminal.
+Pen PenFor(const std::uint8_t* cell, const TerminalCaps& caps) {
   Pen pen;
+  const std::uint8_t attr = cell[1];
   const int fg = attr & 0x0F;
   if (ModeOf(caps) == ColourMode::Eight) {
     pen.fg = fg & 7;
@@ -94,6 +81,7 @@ Pen PenFor(std::uint8_t attr, const TerminalCaps& caps) {
   }
   pen.bg = (attr >> 4) & 7;
   pen.blink = caps.blink && (attr & 0x80) != 0;
+  pen.lineDrawing = GlyphOf(cell[0], caps).lineDrawing;
   return pen;
 }
 
@@ -229,20 +217,27 @@ int CursorPositionLength(int column, int row) {
 // Writes one cell at the terminal's cursor, changing the pen first when its look needs it, and
 // returns the bytes this takes. With `out` null it only counts them, `pen` still following.
 int PutCell(const std::uint8_t* cell, Pen& pen, const TerminalCaps& caps, std::string* out) {
-  const Pen wanted = PenFor(cell[1], caps);
-  const bool penFits = pen.bg == wanted.bg && pen.blink == wanted.blink && pen.fg == wanted.fg &&
-                       pen.bold == wanted.bold;
+  const Pen wanted = PenFor(cell, caps);
+  const bool renditionFits = pen.bg == wanted.bg && pen.blink == wanted.blink &&
+                             pen.fg == wanted.fg && pen.bold == wanted.bold;
   int bytes = 0;
-  if (!penFits) {
+  if (!renditionFits) {
     const ColourMode mode = ModeOf(caps);
     const Sequence reset = ResetSgr(wanted, mode);
     const Sequence change = Reachable(pen, wanted) ? ChangeSgr(pen, wanted, mode) : reset;
     const Sequence& shorter = reset.Length() < change.Length() ? reset : change;
     if (out != nullptr) out->append(shorter.Bytes(), shorter.Length());
     bytes += shorter.Length();
-    pen = wanted;
   }
-  const Utf8Glyph& glyph = kGlyphs[cell[0]];
+  // The character set is apart from the rendition: a reset leaves it as it was.
+  if (pen.lineDrawing != wanted.lineDrawing) {
+    const std::string_view change =
+        wanted.lineDrawing ? caps.enterLineDrawing : caps.leaveLineDrawing;
+    if (out != nullptr) out->append(change);
+    bytes += static_cast<int>(change.size());
+  }
+  pen = wanted;
+  const Glyph& glyph = GlyphOf(cell[0], caps);
   if (out != nullptr) out->append(glyph.bytes, glyph.length);
   return bytes + glyph.length;
 }
@@ -281,7 +276,10 @@ void ScreenWriter::Frame(const std::uint8_t* cells, int cursorColumn, int cursor
   if (redrawAll_) {
     // The margins of a larger terminal must show the default colours. Home and erase to the end
     // (cup, ed) clear the terminal on every type.
-    out.append("\x1b[0m\x1b[H\x1b[J");
+    out.append("\x1b[0m");
+    // A frame cut short may have left the line-drawing set in use.
+    if (caps_.glyphs != nullptr) out.append(caps_.leaveLineDrawing);
+    out.append("\x1b[H\x1b[J");
     pen_ = Pen{};
     cursorColumn_ = 1;
     cursorRow_ = 1;
@@ -328,6 +326,11 @@ void ScreenWriter::Frame(const std::uint8_t* cells, int cursorColumn, int cursor
   }
   std::memcpy(shown_, cells, sizeof shown_);
   redrawAll_ = false;
+  // Each frame leaves the terminal in its own character set, for whatever is written next.
+  if (pen_.lineDrawing) {
+    out.append(caps_.leaveLineDrawing);
+    pen_.lineDrawing = false;
+  }
 
   const int column = std::clamp(cursorColumn, 1, visibleColumns_);
   const int row = std::clamp(cursorRow, 1, visibleRows_);

@@ -1,17 +1,26 @@
 // Brings a real terminal up to date with the 80x25 screen model, sending only what changed.
 //
 // The writer remembers what the terminal shows (cells, colours, cursor) and encodes each new
-// frame as the shortest reasonable run of UTF-8 glyphs, absolute cursor positions and colour
-// changes. It never relies on the terminal's wrap or scroll: autowrap is off, and every run is
-// placed with an absolute cursor position.
+// frame as the shortest reasonable run of glyphs (UTF-8, or the locale's character set),
+// absolute cursor positions and colour changes. It never relies on the terminal's wrap or scroll:
+// autowrap is off, and every run is placed with an absolute cursor position.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/services.h"
 
 namespace console {
+
+// How a code page 437 character is sent to a terminal that is not UTF-8: its bytes in the
+// terminal's character set, or in its line-drawing set (between smacs and rmacs).
+struct Glyph {
+  std::uint8_t length = 0;
+  bool lineDrawing = false;
+  char bytes[4] = {};
+};
 
 // What the writer may use; it sends only what terminfo lists for the type (sgr0, bold, blink,
 // setaf/setab for colours 0..7, and 8..15 where the type has 16 colours or more, cup, ed),
@@ -21,6 +30,11 @@ struct TerminalCaps {
   bool trueColour = false;  // the terminal announced 24-bit colour (COLORTERM truecolor/24bit)
   bool blink = true;        // the terminal type has a blink attribute
   bool bold = true;         // the terminal type has a bold attribute
+  // The glyph of each code page 437 byte; null: the byte's character in UTF-8.
+  const Glyph* glyphs = nullptr;
+  // smacs and rmacs, for glyphs in the line-drawing set.
+  std::string_view enterLineDrawing = {};
+  std::string_view leaveLineDrawing = {};
 };
 
 namespace screen_writer_detail {
@@ -33,6 +47,7 @@ struct Pen {
   int bg = -1;
   bool bold = false;
   bool blink = false;
+  bool lineDrawing = false;  // the line-drawing set is in use
 };
 
 }  // namespace screen_writer_detail

@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "console/screen_writer.h"
 #include "console/services.h"
 #include "console/signals.h"
+#include "console/terminal_charset.h"
 #include "console/terminfo.h"
 
 namespace console {
@@ -102,6 +104,7 @@ class Terminal final : public Host {
   void ServiceSignals();
 
  private:
+  void UseCharset(const char* charset);
   void TakeTerminal();
   void Restore();
   void Suspend();
@@ -109,6 +112,8 @@ class Terminal final : public Host {
   void Resized();
   [[noreturn]] void Gone();
   [[noreturn]] void EndBySignal(int signal);
+  // The raw bytes of the terminal.
+  std::size_t ReadBytes(std::uint8_t* buffer, std::size_t capacity, int timeoutMs);
   // Writes all of it. A terminal that takes nothing for now is waited for: on the way out no
   // longer than kLeavingWait, otherwise for as long as it takes, acting meanwhile on a signal
   // that ends the program. False when it is gone, or when the way out's wait ran out.
@@ -118,6 +123,10 @@ class Terminal final : public Host {
   termios raw_{};
   Sequences sequences_;
   TerminalCaps caps_;
+  // Where the locale's character set is not UTF-8: the switches of the line-drawing set, and
+  // typed bytes in that set turned into UTF-8 for the key decoder.
+  LineDrawingStrings lineDrawing_;
+  CharsetDecoder typed_;
   ScreenWriter writer_;
   std::string frame_;
   int outputFd_ = kOutputFd;
@@ -161,13 +170,29 @@ void Terminal::Start() {
   const std::string altRestored = type.xtermMeta ? "\x1b[?1036r" : "";
   sequences_.enter =
       type.enterAlternateScreen + altAsEscape + type.autowrapOff + type.cursorVisible;
-  sequences_.leave =
-      "\x1b[0m" + type.autowrapOn + altRestored + type.cursorVisible + type.leaveAlternateScreen;
+  sequences_.leave = "\x1b[0m";
+  if (const char* charset = LocaleCharset()) UseCharset(charset);
+  sequences_.leave +=
+      type.autowrapOn + altRestored + type.cursorVisible + type.leaveAlternateScreen;
 
   raw_ = RawFrom(saved_);
   frame_.reserve(96 * 1024);  // a truecolour frame with every cell changed
   TakeTerminal();
   Resized();
+}
+
+// Glyphs in the locale's character set; the line-drawing set, where the type lists one, for
+// the frame and shade glyphs it lacks. A set iconv cannot convert leaves UTF-8 in use.
+void Terminal::UseCharset(const char* charset) {
+  CharsetEncoder encoder;
+  if (!encoder.Open(charset) || !typed_.Open(charset)) return;
+  lineDrawing_ = LookUpLineDrawing();
+  caps_.glyphs = TerminalGlyphs(encoder, lineDrawing_.pairs);
+  caps_.enterLineDrawing = lineDrawing_.enter;
+  caps_.leaveLineDrawing = lineDrawing_.leave;
+  sequences_.enter += lineDrawing_.enable;
+  // A frame cut short by the end may have left the line-drawing set in use.
+  sequences_.leave += lineDrawing_.leave;
 }
 
 void Terminal::TakeTerminal() {
@@ -252,6 +277,21 @@ bool Terminal::Send(const char* bytes, std::size_t count, bool leaving) {
 }
 
 std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
+  if (!typed_.IsOpen()) return ReadBytes(buffer, capacity, timeoutMs);
+  // Each byte gives at most three of UTF-8, and so do the bytes held from the last read.
+  std::uint8_t typed[256];
+  const std::size_t room = capacity / 3;
+  const std::size_t taken =
+      std::min(sizeof typed, room > CharsetDecoder::kMaxHeld ? room - CharsetDecoder::kMaxHeld : 1);
+  for (;;) {
+    const std::size_t count = ReadBytes(typed, taken, timeoutMs);
+    if (count == 0) return 0;
+    // Nothing when all of it was the start of a character, or no character at all.
+    if (const std::size_t decoded = typed_.Decode(typed, count, buffer, capacity)) return decoded;
+  }
+}
+
+std::size_t Terminal::ReadBytes(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
   const Deadline deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
     const short ready =

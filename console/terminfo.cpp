@@ -52,4 +52,16 @@ TerminalType LookUpTerminalType(int fd) {
   return type;
 }
 
+LineDrawingStrings LookUpLineDrawing() {
+  LineDrawingStrings strings;
+  if (cur_term == nullptr) return strings;
+  strings.enter = Capability("smacs");
+  strings.leave = Capability("rmacs");
+  // Usable only where both switches are listed.
+  if (strings.enter.empty() || strings.leave.empty()) return {};
+  strings.pairs = Capability("acsc");
+  strings.enable = Capability("enacs");
+  return strings;
+}
+
 }  // namespace console

@@ -24,4 +24,14 @@ struct TerminalType {
 // Reads the type of the terminal on `fd`. An unknown type gets plain ANSI sequences.
 TerminalType LookUpTerminalType(int fd);
 
+// The type's line-drawing set, for glyphs its character set lacks; all empty where the type
+// lists none (or where LookUpTerminalType found no type).
+struct LineDrawingStrings {
+  std::string pairs;   // acsc: the set's letter, then the byte the terminal shows it for
+  std::string enable;  // enacs, sent once before the set can be used
+  std::string enter;   // smacs
+  std::string leave;   // rmacs
+};
+LineDrawingStrings LookUpLineDrawing();
+
 }  // namespace console

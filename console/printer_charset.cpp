@@ -1,0 +1,116 @@
+#include "console/printer_charset.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "console/charset.h"
+#include "text/cp437.h"
+
+namespace console {
+
+namespace {
+
+constexpr const char* kVariable = "KALVIMORENA_PRINTER_CHARSET";
+
+// The set KALVIMORENA_PRINTER_CHARSET names; closed while it is not set.
+CharsetEncoder named;
+
+enum class Form { kUnchanged, kUtf8, kNamed };
+
+// A printed byte is text, except for the line ends, which stay controls in every set.
+char32_t PrintedCharacter(std::uint8_t byte) {
+  return byte < 0x20 || byte == 0x7F ? byte : text::kCp437ToUnicode[byte];
+}
+
+class RecodingPrinter final : public PrinterDevice {
+ public:
+  void SetUp(PrinterDevice& printer, const char* path) {
+    printer_ = &printer;
+    path_ = path;
+    inPrintout_ = false;
+  }
+
+  bool WriteLine(const std::uint8_t* bytes, std::size_t length) override;
+  bool EndPrintout() override {
+    inPrintout_ = false;
+    return printer_->EndPrintout();
+  }
+
+ private:
+  Form FormNow() const;
+
+  PrinterDevice* printer_ = nullptr;
+  const char* path_ = nullptr;
+  bool inPrintout_ = false;
+  Form form_ = Form::kUnchanged;
+};
+
+RecodingPrinter recoding;
+
+// A line in its new form is collected here; a longer one is handed over in pieces. Left
+// uninitialised on purpose: the pages are touched only by a printout that needs them.
+std::uint8_t recoded[4096];
+
+Form RecodingPrinter::FormNow() const {
+  if (named.IsOpen()) return Form::kNamed;
+  struct stat kind {};
+  if (path_ != nullptr && stat(path_, &kind) == 0 && S_ISCHR(kind.st_mode)) return Form::kUnchanged;
+  return Form::kUtf8;
+}
+
+bool RecodingPrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
+  if (!inPrintout_) {
+    form_ = FormNow();
+    inPrintout_ = true;
+  }
+  if (form_ == Form::kUnchanged) return printer_->WriteLine(bytes, length);
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char32_t code = PrintedCharacter(bytes[i]);
+    const EncodedCharacter character =
+        form_ == Form::kUtf8 ? EncodeUtf8(code) : named.EncodeOrSubstitute(code);
+    std::memcpy(recoded + size, character.bytes, character.length);
+    size += character.length;
+    // Room for one more character and the end of a shift state.
+    if (sizeof recoded - size < 2 * kMaxCharacterBytes && i + 1 < length) {
+      if (!printer_->WriteLine(recoded, size)) return false;
+      size = 0;
+    }
+  }
+  if (form_ == Form::kNamed) {
+    // Each line ends in the set's initial state, so it reads alone.
+    const EncodedCharacter end = named.Finish();
+    std::memcpy(recoded + size, end.bytes, end.length);
+    size += end.length;
+  }
+  return printer_->WriteLine(recoded, size);
+}
+
+void WriteError(const char* text) {
+  [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, text, std::strlen(text));
+}
+
+}  // namespace
+
+void TakePrinterCharset() {
+  named.Close();
+  const char* charset = std::getenv(kVariable);
+  if (charset == nullptr || charset[0] == '\0') return;
+  if (named.Open(charset)) return;
+  WriteError("kalvimorena: ");
+  WriteError(kVariable);
+  WriteError(": unknown character set '");
+  WriteError(charset);
+  WriteError("'\n");
+  std::exit(2);
+}
+
+PrinterDevice* InPrinterCharset(PrinterDevice& printer, const char* path) {
+  recoding.SetUp(printer, path);
+  return &recoding;
+}
+
+}  // namespace console
