@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/charset.h"
+#include "console/terminal_charset.h"
 #include "support/readable_bytes.h"
 #include "support/utf8.h"
 #include "text/cp437.h"
@@ -21,6 +23,7 @@ namespace {
 using testing_support::DecodeUtf8At;
 using testing_support::Utf8;
 using testing_support::Utf8Character;
+using text::operator""_cp437;
 
 // ---- A small terminal that replays the writer's bytes ----
 
@@ -432,6 +435,31 @@ TEST_F(WriterTest, EveryByteIsSentAsItsGlyph) {
     EXPECT_BYTES(Next(11, 5), std::string("\x1b[5;10H") + test.utf8) << int{test.byte};
     Next(1, 1);
   }
+}
+
+// A Latin-2 terminal with a line-drawing set: its letters as Latin-2 bytes, frame pieces in
+// the line-drawing set, entered and left around them and apart from the colours, and every
+// frame left in the terminal's own set.
+TEST_F(WriterTest, FramePiecesGoInTheLineDrawingSetBetweenItsSwitches) {
+  CharsetEncoder latin2;
+  ASSERT_TRUE(latin2.Open("ISO-8859-2"));
+  TerminalCaps caps = kSixteen;
+  caps.glyphs = TerminalGlyphs(latin2, "aallqq");
+  caps.enterLineDrawing = "\x1b(0";
+  caps.leaveLineDrawing = "\x1b(B";
+  writer.Configure(caps, 80, 25);
+  screen.Fill("▒"_cp437[0], 0x07);
+  const std::string first = Frame(writer, screen, 1, 1);
+  EXPECT_EQ(first.rfind("\x1b[0m\x1b(B\x1b[H\x1b[J\x1b[37;40m\x1b(0aaa", 0), 0u)
+      << "a full frame starts in the terminal's own set: " << testing_support::ReadableBytes(first.substr(0, 40));
+  EXPECT_TRUE(first.ends_with("a\x1b(B\x1b[H")) << testing_support::ReadableBytes(first.substr(first.size() - 20));
+
+  screen.Put(10, 5, "╔"_cp437[0], 0x07);
+  screen.Put(11, 5, "═"_cp437[0], 0x07);
+  screen.Put(12, 5, "é"_cp437[0], 0x07);
+  screen.Put(13, 5, "═"_cp437[0], 0x1F);
+  screen.Put(14, 5, "ñ"_cp437[0], 0x1F);
+  EXPECT_BYTES(Next(15, 5), "\x1b[5;10H\x1b(0lq\x1b(B\xE9\x1b[97;44m\x1b(0q\x1b(Bn");
 }
 
 TEST_F(WriterTest, ColoursMapToTheTerminalsKind) {

@@ -1,0 +1,223 @@
+// Character sets at the program's edges: code page 437 characters written in other sets through
+// iconv, with their stand-ins where a set lacks them; typed bytes of such a set read back as
+// UTF-8; frame and shade glyphs in a terminal's line-drawing set; the locales that keep UTF-8.
+#include "console/charset.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/cp437.h"
+#include "console/line_drawing.h"
+#include "console/terminal_charset.h"
+#include "support/readable_bytes.h"
+
+namespace console {
+namespace {
+
+using testing_support::ReadableBytes;
+using text::operator""_cp437;
+using namespace std::string_view_literals;
+
+std::string BytesOf(const EncodedCharacter& character) {
+  return {character.bytes, character.length};
+}
+
+// ---- Into a named set ----
+
+struct EncodeCase {
+  const char* charset;
+  char32_t code;
+  std::string_view exact;       // empty where the set lacks the character
+  std::string_view substitute;  // what EncodeOrSubstitute gives
+};
+
+class EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
+
+TEST_P(EncodeTest, TheCharacterElseItsLetterElseAQuestionMark) {
+  const EncodeCase& test = GetParam();
+  CharsetEncoder encoder;
+  ASSERT_TRUE(encoder.Open(test.charset));
+  EXPECT_EQ(ReadableBytes(BytesOf(encoder.Encode(test.code))), ReadableBytes(test.exact));
+  EXPECT_EQ(ReadableBytes(BytesOf(encoder.EncodeOrSubstitute(test.code))),
+            ReadableBytes(test.substitute));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, EncodeTest,
+    ::testing::Values(EncodeCase{"ISO-8859-2", U'é', "\xE9", "\xE9"},
+                      EncodeCase{"ISO-8859-2", U'ñ', "", "n"},
+                      EncodeCase{"ISO-8859-2", U'ß', "\xDF", "\xDF"},
+                      EncodeCase{"ISO-8859-2", U'α', "", "?"},
+                      EncodeCase{"ISO-8859-2", U'═', "", "?"},
+                      EncodeCase{"ISO-8859-2", U'\r', "\r", "\r"},
+                      EncodeCase{"KOI8-R", U'á', "", "a"},
+                      EncodeCase{"KOI8-R", U'═', "\xA0", "\xA0"},
+                      EncodeCase{"CP437", U'ñ', "\xA4", "\xA4"},
+                      // A set that is no extension of ASCII has line ends of its own.
+                      EncodeCase{"UTF-16LE", U'\r', "\r\0"sv, "\r\0"sv},
+                      EncodeCase{"UTF-16LE", U'α', "\xB1\x03"sv, "\xB1\x03"sv}));
+
+TEST(CharsetEncoder, AnUnknownSetDoesNotOpen) {
+  CharsetEncoder encoder;
+  EXPECT_FALSE(encoder.Open("NO-SUCH-SET-437"));
+  EXPECT_FALSE(encoder.IsOpen());
+  EXPECT_EQ(encoder.EncodeOrSubstitute(U'a').length, 0);
+}
+
+// A raw queue named CP437 gets today's bytes: every printable byte and the line ends come back
+// as themselves through iconv.
+TEST(CharsetEncoder, CodePage437ThroughIconvIsTheProgramsOwnBytes) {
+  CharsetEncoder encoder;
+  ASSERT_TRUE(encoder.Open("CP437"));
+  for (int byte = 0x20; byte < 0x100; ++byte) {
+    if (byte == 0x7F) continue;
+    EXPECT_EQ(ReadableBytes(BytesOf(encoder.Encode(text::kCp437ToUnicode[byte]))),
+              ReadableBytes(std::string(1, static_cast<char>(byte))))
+        << "byte " << byte;
+  }
+}
+
+// A stateful set ends each piece in its initial state, so that the piece reads alone.
+TEST(CharsetEncoder, AStatefulSetIsBroughtBackToItsInitialState) {
+  CharsetEncoder encoder;
+  ASSERT_TRUE(encoder.Open("ISO-2022-JP"));
+  const std::string kana = BytesOf(encoder.Encode(U'\u3042'));
+  EXPECT_EQ(kana.rfind("\x1b$B", 0), 0u) << ReadableBytes(kana);
+  EXPECT_EQ(ReadableBytes(BytesOf(encoder.Finish())), ReadableBytes("\x1b(B"));
+  EXPECT_EQ(encoder.Finish().length, 0);
+}
+
+// ---- From a named set ----
+
+std::string Decode(CharsetDecoder& decoder, std::string_view bytes) {
+  std::uint8_t out[64];
+  const std::size_t length = decoder.Decode(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                            bytes.size(), out, sizeof out);
+  return {reinterpret_cast<const char*>(out), length};
+}
+
+TEST(CharsetDecoder, TypedLatin2IsUtf8) {
+  CharsetDecoder decoder;
+  ASSERT_TRUE(decoder.Open("ISO-8859-2"));
+  EXPECT_EQ(Decode(decoder, "\xE8" "a\xF8" "b\xBE" "c\xE1" "d\x1b[A"), "čařbžcád\x1b[A");
+}
+
+TEST(CharsetDecoder, ACharacterCutShortWaitsForItsRestAndABadByteIsDropped) {
+  CharsetDecoder decoder;
+  ASSERT_TRUE(decoder.Open("EUC-JP"));
+  // あ is A4 A2 in EUC-JP; A4 alone waits.
+  EXPECT_EQ(Decode(decoder, "x\xA4"), "x");
+  EXPECT_EQ(Decode(decoder, "\xA2y"), "\u3042y");
+  // FF begins no character of EUC-JP.
+  EXPECT_EQ(Decode(decoder, "\xFFz"), "z");
+}
+
+// ---- The terminal's line-drawing set ----
+
+constexpr std::string_view kXtermPairs = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+// The Linux console's: the set's letters shown by the PC bytes of the console's font.
+constexpr std::string_view kPcFontPairs = "+\x10,\x11-\x18.\x19" "0\xDB`\x04" "a\xB1l\xDAq\xC4x\xB3";
+
+struct LineCase {
+  char32_t code;
+  std::string_view acsc;
+  LineDrawingGlyph glyph;
+};
+
+class LineDrawingTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineDrawingTest, ThePieceOfTheSameShapeOrAnAsciiStandIn) {
+  const LineCase& test = GetParam();
+  const LineDrawingGlyph glyph = LineDrawingFor(test.code, test.acsc);
+  EXPECT_EQ(glyph.byte, test.glyph.byte);
+  EXPECT_EQ(glyph.lineDrawing, test.glyph.lineDrawing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Glyphs, LineDrawingTest,
+    ::testing::Values(LineCase{U'╔', kXtermPairs, {'l', true}},
+                      LineCase{U'╗', kXtermPairs, {'k', true}},
+                      LineCase{U'╚', kXtermPairs, {'m', true}},
+                      LineCase{U'╝', kXtermPairs, {'j', true}},
+                      LineCase{U'═', kXtermPairs, {'q', true}},
+                      LineCase{U'║', kXtermPairs, {'x', true}},
+                      LineCase{U'╬', kXtermPairs, {'n', true}},
+                      LineCase{U'╟', kXtermPairs, {'t', true}},
+                      LineCase{U'┴', kXtermPairs, {'v', true}},
+                      LineCase{U'▒', kXtermPairs, {'a', true}},
+                      LineCase{U'░', kXtermPairs, {'a', true}},
+                      LineCase{U'█', kXtermPairs, {'#', false}},  // xterm lists no block
+                      LineCase{U'╔', kPcFontPairs, {'\xDA', true}},
+                      LineCase{U'▒', kPcFontPairs, {'\xB1', true}},
+                      LineCase{U'█', kPcFontPairs, {'\xDB', true}},
+                      LineCase{U'╔', "", {'+', false}},
+                      LineCase{U'═', "", {'=', false}},
+                      LineCase{U'─', "", {'-', false}},
+                      LineCase{U'║', "", {'|', false}},
+                      LineCase{U'▒', "", {':', false}},
+                      LineCase{U'▀', kXtermPairs, {'#', false}},
+                      LineCase{U'é', kXtermPairs, {0, false}},
+                      LineCase{U'A', kXtermPairs, {0, false}}));
+
+// ---- The terminal's glyphs ----
+
+std::uint8_t Byte(std::string_view cp437) {
+  return static_cast<std::uint8_t>(cp437[0]);
+}
+
+std::string GlyphBytes(const Glyph& glyph) {
+  return (glyph.lineDrawing ? "acs " : "") + std::string(glyph.bytes, glyph.length);
+}
+
+TEST(TerminalGlyphs, EachInTheSetThenLineDrawingThenItsLetterOrAQuestionMark) {
+  CharsetEncoder latin2;
+  ASSERT_TRUE(latin2.Open("ISO-8859-2"));
+  const Glyph* glyphs = TerminalGlyphs(latin2, kXtermPairs);
+  EXPECT_EQ(GlyphBytes(glyphs['A']), "A");
+  EXPECT_EQ(GlyphBytes(glyphs[0x00]), " ");
+  EXPECT_EQ(GlyphBytes(glyphs[Byte("é"_cp437)]), "\xE9");
+  EXPECT_EQ(GlyphBytes(glyphs[Byte("ñ"_cp437)]), "n");
+  EXPECT_EQ(GlyphBytes(glyphs[Byte("╔"_cp437)]), "acs l");
+  EXPECT_EQ(GlyphBytes(glyphs[Byte("▒"_cp437)]), "acs a");
+  EXPECT_EQ(GlyphBytes(glyphs[0xE0]), "?");  // α
+  EXPECT_EQ(GlyphBytes(glyphs[0x01]), "?");  // ☺
+
+  // No line-drawing set: ASCII stand-ins.
+  glyphs = TerminalGlyphs(latin2, "");
+  EXPECT_EQ(GlyphBytes(glyphs[Byte("╔"_cp437)]), "+");
+  EXPECT_EQ(GlyphBytes(glyphs[Byte("═"_cp437)]), "=");
+
+  // A set with the frame pieces of its own sends them, not the line-drawing set.
+  CharsetEncoder koi8;
+  ASSERT_TRUE(koi8.Open("KOI8-R"));
+  glyphs = TerminalGlyphs(koi8, kXtermPairs);
+  EXPECT_EQ(GlyphBytes(glyphs[Byte("═"_cp437)]), "\xA0");
+  EXPECT_EQ(GlyphBytes(glyphs[Byte("é"_cp437)]), "e");
+}
+
+// ---- Locales ----
+
+struct LocaleNameCase {
+  const char* name;
+  bool utf8;
+};
+
+class LocaleNameTest : public ::testing::TestWithParam<LocaleNameCase> {};
+
+TEST_P(LocaleNameTest, UnicodeAndTheCLocaleAreToldByTheirNames) {
+  EXPECT_EQ(NamesUtf8Locale(GetParam().name), GetParam().utf8) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LocaleNameTest,
+    ::testing::Values(LocaleNameCase{"C", true}, LocaleNameCase{"POSIX", true},
+                      LocaleNameCase{"C.UTF-8", true}, LocaleNameCase{"cs_CZ.UTF-8", true},
+                      LocaleNameCase{"cs_CZ.utf8", true}, LocaleNameCase{"de_DE.UTF-8@euro", true},
+                      LocaleNameCase{"en_GB.Utf_8", true}, LocaleNameCase{"cs_CZ", false},
+                      LocaleNameCase{"cs_CZ.ISO-8859-2", false}, LocaleNameCase{"ru_RU.KOI8-R", false},
+                      LocaleNameCase{"cs_CZ.utf88", false}, LocaleNameCase{"cs_CZ.utf", false},
+                      LocaleNameCase{"C.ISO-8859-1", false}, LocaleNameCase{"en_US@utf8", false}));
+
+}  // namespace
+}  // namespace console
