@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 
 #include "text/cp437.h"
@@ -32,6 +34,10 @@ struct EncodeCase {
   std::string_view substitute;  // what EncodeOrSubstitute gives
 };
 
+void PrintTo(const EncodeCase& test, std::ostream* out) {
+  *out << test.charset << " U+" << std::hex << static_cast<unsigned>(test.code);
+}
+
 class EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(EncodeTest, TheCharacterElseItsLetterElseAQuestionMark) {
@@ -45,18 +51,20 @@ TEST_P(EncodeTest, TheCharacterElseItsLetterElseAQuestionMark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, EncodeTest,
-    ::testing::Values(EncodeCase{"ISO-8859-2", U'é', "\xE9", "\xE9"},
-                      EncodeCase{"ISO-8859-2", U'ñ', "", "n"},
-                      EncodeCase{"ISO-8859-2", U'ß', "\xDF", "\xDF"},
-                      EncodeCase{"ISO-8859-2", U'α', "", "?"},
-                      EncodeCase{"ISO-8859-2", U'═', "", "?"},
-                      EncodeCase{"ISO-8859-2", U'\r', "\r", "\r"},
-                      EncodeCase{"KOI8-R", U'á', "", "a"},
-                      EncodeCase{"KOI8-R", U'═', "\xA0", "\xA0"},
-                      EncodeCase{"CP437", U'ñ', "\xA4", "\xA4"},
-                      // A set that is no extension of ASCII has line ends of its own.
-                      EncodeCase{"UTF-16LE", U'\r', "\r\0"sv, "\r\0"sv},
-                      EncodeCase{"UTF-16LE", U'α', "\xB1\x03"sv, "\xB1\x03"sv}));
+    ::testing::Values(
+        EncodeCase{"ISO-8859-2", U'é', "\xE9", "\xE9"}, EncodeCase{"ISO-8859-2", U'ñ', "", "n"},
+        EncodeCase{"ISO-8859-2", U'ß', "\xDF", "\xDF"}, EncodeCase{"ISO-8859-2", U'α', "", "?"},
+        EncodeCase{"ISO-8859-2", U'═', "", "?"}, EncodeCase{"ISO-8859-2", U'\r', "\r", "\r"},
+        EncodeCase{"KOI8-R", U'á', "", "a"}, EncodeCase{"KOI8-R", U'═', "\xA0", "\xA0"},
+        EncodeCase{"CP437", U'ñ', "\xA4", "\xA4"},
+        // A set that is no extension of ASCII has line ends of its own.
+        EncodeCase{"UTF-16LE", U'\r', "\r\0"sv, "\r\0"sv},
+        EncodeCase{"UTF-16LE", U'α', "\xB1\x03"sv, "\xB1\x03"sv}),
+    [](const auto& info) {
+      std::string name = info.param.charset + std::string("_U") + std::to_string(info.param.code);
+      std::erase(name, '-');
+      return name;
+    });
 
 TEST(CharsetEncoder, AnUnknownSetDoesNotOpen) {
   CharsetEncoder encoder;
@@ -100,7 +108,13 @@ std::string Decode(CharsetDecoder& decoder, std::string_view bytes) {
 TEST(CharsetDecoder, TypedLatin2IsUtf8) {
   CharsetDecoder decoder;
   ASSERT_TRUE(decoder.Open("ISO-8859-2"));
-  EXPECT_EQ(Decode(decoder, "\xE8" "a\xF8" "b\xBE" "c\xE1" "d\x1b[A"), "čařbžcád\x1b[A");
+  EXPECT_EQ(Decode(decoder,
+                   "\xE8"
+                   "a\xF8"
+                   "b\xBE"
+                   "c\xE1"
+                   "d\x1b[A"),
+            "čařbžcád\x1b[A");
 }
 
 TEST(CharsetDecoder, ACharacterCutShortWaitsForItsRestAndABadByteIsDropped) {
@@ -117,13 +131,20 @@ TEST(CharsetDecoder, ACharacterCutShortWaitsForItsRestAndABadByteIsDropped) {
 
 constexpr std::string_view kXtermPairs = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
 // The Linux console's: the set's letters shown by the PC bytes of the console's font.
-constexpr std::string_view kPcFontPairs = "+\x10,\x11-\x18.\x19" "0\xDB`\x04" "a\xB1l\xDAq\xC4x\xB3";
+constexpr std::string_view kPcFontPairs =
+    "+\x10,\x11-\x18.\x19"
+    "0\xDB`\x04"
+    "a\xB1l\xDAq\xC4x\xB3";
 
 struct LineCase {
   char32_t code;
   std::string_view acsc;
   LineDrawingGlyph glyph;
 };
+
+void PrintTo(const LineCase& test, std::ostream* out) {
+  *out << "U+" << std::hex << static_cast<unsigned>(test.code);
+}
 
 class LineDrawingTest : public ::testing::TestWithParam<LineCase> {};
 
@@ -136,29 +157,26 @@ TEST_P(LineDrawingTest, ThePieceOfTheSameShapeOrAnAsciiStandIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Glyphs, LineDrawingTest,
-    ::testing::Values(LineCase{U'╔', kXtermPairs, {'l', true}},
-                      LineCase{U'╗', kXtermPairs, {'k', true}},
-                      LineCase{U'╚', kXtermPairs, {'m', true}},
-                      LineCase{U'╝', kXtermPairs, {'j', true}},
-                      LineCase{U'═', kXtermPairs, {'q', true}},
-                      LineCase{U'║', kXtermPairs, {'x', true}},
-                      LineCase{U'╬', kXtermPairs, {'n', true}},
-                      LineCase{U'╟', kXtermPairs, {'t', true}},
-                      LineCase{U'┴', kXtermPairs, {'v', true}},
-                      LineCase{U'▒', kXtermPairs, {'a', true}},
-                      LineCase{U'░', kXtermPairs, {'a', true}},
-                      LineCase{U'█', kXtermPairs, {'#', false}},  // xterm lists no block
-                      LineCase{U'╔', kPcFontPairs, {'\xDA', true}},
-                      LineCase{U'▒', kPcFontPairs, {'\xB1', true}},
-                      LineCase{U'█', kPcFontPairs, {'\xDB', true}},
-                      LineCase{U'╔', "", {'+', false}},
-                      LineCase{U'═', "", {'=', false}},
-                      LineCase{U'─', "", {'-', false}},
-                      LineCase{U'║', "", {'|', false}},
-                      LineCase{U'▒', "", {':', false}},
-                      LineCase{U'▀', kXtermPairs, {'#', false}},
-                      LineCase{U'é', kXtermPairs, {0, false}},
-                      LineCase{U'A', kXtermPairs, {0, false}}));
+    ::testing::Values(
+        LineCase{U'╔', kXtermPairs, {'l', true}}, LineCase{U'╗', kXtermPairs, {'k', true}},
+        LineCase{U'╚', kXtermPairs, {'m', true}}, LineCase{U'╝', kXtermPairs, {'j', true}},
+        LineCase{U'═', kXtermPairs, {'q', true}}, LineCase{U'║', kXtermPairs, {'x', true}},
+        LineCase{U'╬', kXtermPairs, {'n', true}}, LineCase{U'╟', kXtermPairs, {'t', true}},
+        LineCase{U'┴', kXtermPairs, {'v', true}}, LineCase{U'▒', kXtermPairs, {'a', true}},
+        LineCase{U'░', kXtermPairs, {'a', true}},
+        LineCase{U'█', kXtermPairs, {'#', false}},  // xterm lists no block
+        LineCase{U'╔', kPcFontPairs, {'\xDA', true}}, LineCase{U'▒', kPcFontPairs, {'\xB1', true}},
+        LineCase{U'█', kPcFontPairs, {'\xDB', true}}, LineCase{U'╔', "", {'+', false}},
+        LineCase{U'═', "", {'=', false}}, LineCase{U'─', "", {'-', false}},
+        LineCase{U'║', "", {'|', false}}, LineCase{U'▒', "", {':', false}},
+        LineCase{U'▀', kXtermPairs, {'#', false}}, LineCase{U'é', kXtermPairs, {0, false}},
+        LineCase{U'A', kXtermPairs, {0, false}}),
+    [](const auto& info) {
+      return "U" + std::to_string(info.param.code) +
+             (info.param.acsc.empty()     ? "_NoSet"
+              : info.param.acsc[0] == '+' ? "_PcFont"
+                                          : "_Xterm");
+    });
 
 // ---- The terminal's glyphs ----
 
@@ -203,6 +221,10 @@ struct LocaleNameCase {
   bool utf8;
 };
 
+void PrintTo(const LocaleNameCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
 class LocaleNameTest : public ::testing::TestWithParam<LocaleNameCase> {};
 
 TEST_P(LocaleNameTest, UnicodeAndTheCLocaleAreToldByTheirNames) {
@@ -215,9 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleNameCase{"C.UTF-8", true}, LocaleNameCase{"cs_CZ.UTF-8", true},
                       LocaleNameCase{"cs_CZ.utf8", true}, LocaleNameCase{"de_DE.UTF-8@euro", true},
                       LocaleNameCase{"en_GB.Utf_8", true}, LocaleNameCase{"cs_CZ", false},
-                      LocaleNameCase{"cs_CZ.ISO-8859-2", false}, LocaleNameCase{"ru_RU.KOI8-R", false},
-                      LocaleNameCase{"cs_CZ.utf88", false}, LocaleNameCase{"cs_CZ.utf", false},
-                      LocaleNameCase{"C.ISO-8859-1", false}, LocaleNameCase{"en_US@utf8", false}));
+                      LocaleNameCase{"cs_CZ.ISO-8859-2", false},
+                      LocaleNameCase{"ru_RU.KOI8-R", false}, LocaleNameCase{"cs_CZ.utf88", false},
+                      LocaleNameCase{"cs_CZ.utf", false}, LocaleNameCase{"C.ISO-8859-1", false},
+                      LocaleNameCase{"en_US@utf8", false}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
 
 }  // namespace
 }  // namespace console

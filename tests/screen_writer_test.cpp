@@ -451,8 +451,10 @@ TEST_F(WriterTest, FramePiecesGoInTheLineDrawingSetBetweenItsSwitches) {
   screen.Fill("▒"_cp437[0], 0x07);
   const std::string first = Frame(writer, screen, 1, 1);
   EXPECT_EQ(first.rfind("\x1b[0m\x1b(B\x1b[H\x1b[J\x1b[37;40m\x1b(0aaa", 0), 0u)
-      << "a full frame starts in the terminal's own set: " << testing_support::ReadableBytes(first.substr(0, 40));
-  EXPECT_TRUE(first.ends_with("a\x1b(B\x1b[H")) << testing_support::ReadableBytes(first.substr(first.size() - 20));
+      << "a full frame starts in the terminal's own set: "
+      << testing_support::ReadableBytes(first.substr(0, 40));
+  EXPECT_TRUE(first.ends_with("a\x1b(B\x1b[H"))
+      << testing_support::ReadableBytes(first.substr(first.size() - 20));
 
   screen.Put(10, 5, "╔"_cp437[0], 0x07);
   screen.Put(11, 5, "═"_cp437[0], 0x07);

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/charset_text.h"
 #include "support/utf8.h"
 
 namespace testing_support {
@@ -280,7 +281,8 @@ std::string TermiosSettings(const termios& settings) {
 
 // ---- Session ----
 
-PtySession::PtySession(PtyOptions options) : answerQueries_(options.answerQueries) {
+PtySession::PtySession(PtyOptions options)
+    : answerQueries_(options.answerQueries), terminalCharset_(options.terminalCharset) {
   master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) Fail("pseudo-terminal");
   const char* slaveName = ptsname(master_);
@@ -433,7 +435,10 @@ void PtySession::Feed(const char* bytes, std::size_t length) {
   // The emulator is fed up to each sequence that leaves the alternate screen, which is taken
   // as it stands then; a read that ends inside such a sequence keeps its start for the next.
   static constexpr std::string_view kLeaveAlternate[] = {"\x1b[?1049l", "\x1b[?1047l", "\x1b[?47l"};
-  std::string text = heldBack_ + std::string(bytes, length);
+  std::string text =
+      heldBack_ + (terminalCharset_.empty()
+                       ? std::string(bytes, length)
+                       : FromCharset(terminalCharset_, std::string_view(bytes, length)));
   heldBack_.clear();
   std::size_t fed = 0;
   for (std::size_t escape = text.find('\x1b'); escape != std::string::npos;

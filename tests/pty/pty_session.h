@@ -57,6 +57,10 @@ struct PtyOptions {
   // shell. A stop then really stops it (a session leader's own group is orphaned, and the
   // kernel discards stops sent to it), and the job can be moved to the background.
   bool jobControl = false;
+  // The character set the emulated terminal reads, as iconv names it; empty for UTF-8. Only
+  // single-byte sets: the program's bytes are converted read by read before the emulator
+  // takes them (libvterm reads UTF-8 alone). What is sent to the program is not converted.
+  std::string terminalCharset;
 };
 
 struct ExitStatus {
@@ -183,6 +187,7 @@ class PtySession {
   int jobReports_ = -1;   // from it: the program's pid, acknowledgements, the wait status
   std::optional<ExitStatus> exit_;
   bool answerQueries_ = true;
+  std::string terminalCharset_;
 
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;

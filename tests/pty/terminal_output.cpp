@@ -69,7 +69,7 @@ TypeFacts FactsOf(const std::string& term) {
   const std::string cup = String("cup");
   facts.ansiCursor = !cup.empty() && std::string(tiparm(cup.c_str(), 4, 9)) == "\x1b[5;10H";
   facts.ansiErase = String("ed") == "\x1b[J";
-  for (const char* name : {"smcup", "rmcup", "cnorm", "smam", "rmam"}) {
+  for (const char* name : {"smcup", "rmcup", "cnorm", "smam", "rmam", "smacs", "rmacs", "enacs"}) {
     if (!String(name).empty()) facts.strings.push_back(String(name));
   }
   if (!String("smm").empty() && !String("rmm").empty()) {
@@ -94,7 +94,7 @@ std::vector<std::string> UnlistedOutput(std::string_view output, const TypeFacts
   std::size_t i = 0;
   while (i < output.size()) {
     const auto byte = static_cast<unsigned char>(output[i]);
-    if (byte == 0x1B) {
+    if (byte < 0x20) {
       const auto listed = std::find_if(
           facts.strings.begin(), facts.strings.end(),
           [&](const std::string& string) { return output.substr(i).starts_with(string); });
@@ -102,6 +102,8 @@ std::vector<std::string> UnlistedOutput(std::string_view output, const TypeFacts
         i += listed->size();
         continue;
       }
+    }
+    if (byte == 0x1B) {
       if (i + 1 >= output.size() || output[i + 1] != '[') {
         report(i, 2, "escape that is no control sequence");
         i += 2;
