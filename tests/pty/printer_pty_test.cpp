@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,9 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "console/cp437.h"
 #include "pty/pty_session.h"
+#include "support/cp437_text.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
+#include "support/readable_bytes.h"
+#include "support/utf8.h"
 
 namespace testing_support {
 namespace {
@@ -32,9 +39,23 @@ constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
 constexpr const char* kResultsCaption = "Vysledky pro zadanou osobu";
 constexpr const char* kItemThree = "[ 3 ]";
 
-// The bytes the program prints for kEntry, as its printer channel hands them over.
+// Each character of a code page 437 printout as its Unicode character in UTF-8, the line ends
+// as they are: what a print command and a file take.
+std::string Utf8Form(const std::string& cp437) {
+  std::string utf8;
+  for (const char byte : cp437) {
+    if (byte == '\r' || byte == '\n') {
+      utf8 += byte;
+    } else {
+      AppendUtf8(utf8, console::kCp437ToUnicode[static_cast<unsigned char>(byte)]);
+    }
+  }
+  return utf8;
+}
+
+// The bytes the program prints for kEntry through a print command or into a file.
 const std::string& Expected() {
-  static const std::string paper = PrintedResults(kEntry);
+  static const std::string paper = Utf8Form(PrintedResults(kEntry));
   return paper;
 }
 
@@ -261,6 +282,160 @@ INSTANTIATE_TEST_SUITE_P(Ends, ProgramEndedDuringAJob,
                                            EndDuringJob{"TerminalGone", EndDuringJob::kTerminalGone,
                                                         ExitStatus::KilledBy(SIGHUP)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Character sets ----
+
+// The printout of an entry whose name has a letter Latin-2 lacks (ñ) and characters without a
+// letter (α) or only in Latin-2 (ß), in code page 437 as the program holds it.
+constexpr const char* kWorldlyEntry = "17\r11\r1989\rPeña Dvořák αß\r";
+
+const std::string& Cp437Printout() {
+  static const std::string paper = PrintedResults(kWorldlyEntry);
+  return paper;
+}
+
+// The Latin-2 bytes of the letters the printout has, written out here apart from iconv.
+std::string Latin2Printout() {
+  const std::map<std::string, std::string> latin2 = {
+      {Cp437("é"), "\xE9"}, {Cp437("á"), "\xE1"}, {Cp437("í"), "\xED"}, {Cp437("ó"), "\xF3"},
+      {Cp437("ú"), "\xFA"}, {Cp437("ß"), "\xDF"}, {Cp437("ñ"), "n"},    {Cp437("α"), "?"},
+  };
+  std::string text;
+  for (const char byte : Cp437Printout()) {
+    if (static_cast<unsigned char>(byte) < 0x80) {
+      text += byte;
+    } else if (const auto found = latin2.find(std::string(1, byte)); found != latin2.end()) {
+      text += found->second;
+    } else {
+      ADD_FAILURE() << "no Latin-2 form for byte " << static_cast<int>(byte & 0xFF);
+    }
+  }
+  return text;
+}
+
+struct CharsetCase {
+  const char* name;
+  enum Kind { kCommand, kDefaultLp, kFile, kFifo, kDevice } kind;
+  const char* charset;  // KALVIMORENA_PRINTER_CHARSET; null: not set
+  enum Form { kCp437, kUtf8, kLatin2 } form;
+};
+
+void PrintTo(const CharsetCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class PrintoutCharset : public ProgramPrinting,
+                        public ::testing::WithParamInterface<CharsetCase> {};
+
+TEST_P(PrintoutCharset, FollowsThePrintersKindOrTheSetting) {
+  const CharsetCase& test = GetParam();
+  if (test.kind == CharsetCase::kDefaultLp && access("/dev/lp0", W_OK) == 0) {
+    GTEST_SKIP() << "this machine has a parallel printer";
+  }
+  std::vector<std::string> environment;
+  if (test.charset != nullptr) {
+    environment.push_back(std::string("KALVIMORENA_PRINTER_CHARSET=") + test.charset);
+  }
+  const fs::path file = dir_ / "paper";
+  int reader = -1;
+  int slave = -1;
+  switch (test.kind) {
+    case CharsetCase::kCommand:
+      environment.push_back("KALVIMORENA_PRINTER=|" + WriteFakeCommand("fake-lp").string());
+      break;
+    case CharsetCase::kDefaultLp: {
+      WriteFakeCommand("lp");
+      const char* path = std::getenv("PATH");
+      environment.push_back("KALVIMORENA_PRINTER");
+      environment.push_back("PATH=" + dir_.string() + ":" + (path ? path : "/usr/bin:/bin"));
+      break;
+    }
+    case CharsetCase::kFile:
+      environment.push_back("KALVIMORENA_PRINTER=" + file.string());
+      break;
+    case CharsetCase::kFifo:
+      ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+      reader = open(file.c_str(), O_RDONLY | O_NONBLOCK);
+      ASSERT_GE(reader, 0);
+      environment.push_back("KALVIMORENA_PRINTER=" + file.string());
+      break;
+    case CharsetCase::kDevice: {
+      // A pseudo-terminal in raw mode passes the bytes on as a printer port does.
+      reader = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+      ASSERT_GE(reader, 0);
+      ASSERT_EQ(grantpt(reader), 0);
+      ASSERT_EQ(unlockpt(reader), 0);
+      const std::string name = ptsname(reader);
+      slave = open(name.c_str(), O_RDWR | O_NOCTTY);
+      ASSERT_GE(slave, 0);
+      termios raw{};
+      ASSERT_EQ(tcgetattr(slave, &raw), 0);
+      cfmakeraw(&raw);
+      ASSERT_EQ(tcsetattr(slave, TCSANOW, &raw), 0);
+      environment.push_back("KALVIMORENA_PRINTER=" + name);
+      break;
+    }
+  }
+
+  PtySession session(Options(environment));
+  ASSERT_TRUE(session.WaitForText("[ 1 ]", kPatience));
+  session.Send("1");
+  ASSERT_TRUE(session.WaitForText("DEN :", kPatience));
+  session.Send(kWorldlyEntry);
+  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+  session.Send(" ");
+  ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
+  PrintOnce(session);
+  Quit(session);
+  EXPECT_EQ(session.Bells(), 0);
+
+  std::string printed;
+  if (test.kind == CharsetCase::kCommand || test.kind == CharsetCase::kDefaultLp) {
+    printed = ReadFile(Job(1) / "input");
+  } else if (reader >= 0) {
+    char buffer[4096];
+    for (ssize_t count; (count = read(reader, buffer, sizeof buffer)) > 0;) {
+      printed.append(buffer, count);
+    }
+  } else {
+    printed = ReadFile(file);
+  }
+  if (slave >= 0) close(slave);
+  if (reader >= 0) close(reader);
+
+  const std::string expected = test.form == CharsetCase::kCp437  ? Cp437Printout()
+                               : test.form == CharsetCase::kUtf8 ? Utf8Form(Cp437Printout())
+                                                                 : Latin2Printout();
+  EXPECT_EQ(ReadableBytes(printed), ReadableBytes(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndSettings, PrintoutCharset,
+    ::testing::Values(
+        CharsetCase{"Command", CharsetCase::kCommand, nullptr, CharsetCase::kUtf8},
+        CharsetCase{"DefaultLp", CharsetCase::kDefaultLp, nullptr, CharsetCase::kUtf8},
+        CharsetCase{"File", CharsetCase::kFile, nullptr, CharsetCase::kUtf8},
+        CharsetCase{"Fifo", CharsetCase::kFifo, nullptr, CharsetCase::kUtf8},
+        CharsetCase{"Device", CharsetCase::kDevice, nullptr, CharsetCase::kCp437},
+        // A raw queue to a PC printer.
+        CharsetCase{"CommandCp437", CharsetCase::kCommand, "CP437", CharsetCase::kCp437},
+        CharsetCase{"DeviceUtf8", CharsetCase::kDevice, "UTF-8", CharsetCase::kUtf8},
+        CharsetCase{"FileLatin2", CharsetCase::kFile, "ISO-8859-2", CharsetCase::kLatin2},
+        CharsetCase{"DeviceLatin2", CharsetCase::kDevice, "iso88592", CharsetCase::kLatin2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A set iconv does not know is refused at start, before the terminal is touched.
+TEST_F(ProgramPrinting, AnUnknownCharacterSetIsRefusedAtStart) {
+  PtyOptions options = Options({"KALVIMORENA_PRINTER=" + (dir_ / "paper").string(),
+                                "KALVIMORENA_PRINTER_CHARSET=NO-SUCH-SET-437"});
+  options.stderrTarget = StreamTarget::kPipe;
+  PtySession session(options);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(2));
+  EXPECT_EQ(session.StderrPipeText(),
+            "kalvimorena: KALVIMORENA_PRINTER_CHARSET: unknown character set 'NO-SUCH-SET-437'\n");
+  EXPECT_EQ(ReadableBytes(session.Output()), "");
+  EXPECT_EQ(session.SettingsNow(), session.SettingsBefore());
+}
 
 }  // namespace
 }  // namespace testing_support
