@@ -18,13 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
 #include "pty/pty_session.h"
-#include "support/cp437_text.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
+#include "support/printout_forms.h"
 #include "support/readable_bytes.h"
-#include "support/utf8.h"
 
 namespace testing_support {
 namespace {
@@ -39,23 +37,9 @@ constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
 constexpr const char* kResultsCaption = "Vysledky pro zadanou osobu";
 constexpr const char* kItemThree = "[ 3 ]";
 
-// Each character of a code page 437 printout as its Unicode character in UTF-8, the line ends
-// as they are: what a print command and a file take.
-std::string Utf8Form(const std::string& cp437) {
-  std::string utf8;
-  for (const char byte : cp437) {
-    if (byte == '\r' || byte == '\n') {
-      utf8 += byte;
-    } else {
-      AppendUtf8(utf8, console::kCp437ToUnicode[static_cast<unsigned char>(byte)]);
-    }
-  }
-  return utf8;
-}
-
 // The bytes the program prints for kEntry through a print command or into a file.
 const std::string& Expected() {
-  static const std::string paper = Utf8Form(PrintedResults(kEntry));
+  static const std::string paper = Utf8Printout(PrintedResults(kEntry));
   return paper;
 }
 
@@ -294,25 +278,6 @@ const std::string& Cp437Printout() {
   return paper;
 }
 
-// The Latin-2 bytes of the letters the printout has, written out here apart from iconv.
-std::string Latin2Printout() {
-  const std::map<std::string, std::string> latin2 = {
-      {Cp437("é"), "\xE9"}, {Cp437("á"), "\xE1"}, {Cp437("í"), "\xED"}, {Cp437("ó"), "\xF3"},
-      {Cp437("ú"), "\xFA"}, {Cp437("ß"), "\xDF"}, {Cp437("ñ"), "n"},    {Cp437("α"), "?"},
-  };
-  std::string text;
-  for (const char byte : Cp437Printout()) {
-    if (static_cast<unsigned char>(byte) < 0x80) {
-      text += byte;
-    } else if (const auto found = latin2.find(std::string(1, byte)); found != latin2.end()) {
-      text += found->second;
-    } else {
-      ADD_FAILURE() << "no Latin-2 form for byte " << static_cast<int>(byte & 0xFF);
-    }
-  }
-  return text;
-}
-
 struct CharsetCase {
   const char* name;
   enum Kind { kCommand, kDefaultLp, kFile, kFifo, kDevice } kind;
@@ -404,8 +369,8 @@ TEST_P(PrintoutCharset, FollowsThePrintersKindOrTheSetting) {
   if (reader >= 0) close(reader);
 
   const std::string expected = test.form == CharsetCase::kCp437  ? Cp437Printout()
-                               : test.form == CharsetCase::kUtf8 ? Utf8Form(Cp437Printout())
-                                                                 : Latin2Printout();
+                               : test.form == CharsetCase::kUtf8 ? Utf8Printout(Cp437Printout())
+                                                                 : Latin2Printout(Cp437Printout());
   EXPECT_EQ(ReadableBytes(printed), ReadableBytes(expected));
 }
 

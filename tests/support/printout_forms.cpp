@@ -1,0 +1,44 @@
+#include "support/printout_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "support/cp437_text.h"
+#include "support/utf8.h"
+#include "text/cp437.h"
+
+namespace testing_support {
+
+std::string Utf8Printout(const std::string& cp437) {
+  std::string utf8;
+  for (const char byte : cp437) {
+    if (byte == '\r' || byte == '\n') {
+      utf8 += byte;
+    } else {
+      AppendUtf8(utf8, text::kCp437ToUnicode[static_cast<unsigned char>(byte)]);
+    }
+  }
+  return utf8;
+}
+
+std::string Latin2Printout(const std::string& cp437) {
+  // ñ and α are not in Latin-2: the letter without its diacritic, and "?".
+  static const std::map<std::string, std::string> kLatin2 = {
+      {Cp437("é"), "\xE9"}, {Cp437("á"), "\xE1"}, {Cp437("í"), "\xED"}, {Cp437("ó"), "\xF3"},
+      {Cp437("ú"), "\xFA"}, {Cp437("ß"), "\xDF"}, {Cp437("ñ"), "n"},    {Cp437("α"), "?"},
+  };
+  std::string text;
+  for (const char byte : cp437) {
+    if (static_cast<unsigned char>(byte) < 0x80) {
+      text += byte;
+    } else if (const auto found = kLatin2.find(std::string(1, byte)); found != kLatin2.end()) {
+      text += found->second;
+    } else {
+      ADD_FAILURE() << "no Latin-2 form for byte " << static_cast<int>(byte & 0xFF);
+    }
+  }
+  return text;
+}
+
+}  // namespace testing_support
