@@ -27,6 +27,8 @@ constexpr std::string_view kUsage =
     "\n"
     "Printouts go to KALVIMORENA_PRINTER: a device or file (appended to), or\n"
     "'|command args' to run a print command; when unset, /dev/lp0, else lp.\n"
+    "They are in UTF-8, or in code page 437 on a device; KALVIMORENA_PRINTER_CHARSET\n"
+    "names another character set (CP437, ISO-8859-2 ...).\n"
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
