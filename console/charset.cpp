@@ -1,7 +1,6 @@
 #include "console/charset.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -11,9 +10,10 @@ namespace console {
 
 namespace {
 
-// Characters go to iconv as 32-bit code points in the machine's own byte order.
-constexpr const char* kCodePoints =
-    std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
+// Characters go to iconv as wide characters, which the C library holds as code points (and
+// converts without loading a module of its own for them).
+constexpr const char* kCodePoints = "WCHAR_T";
+static_assert(sizeof(wchar_t) == sizeof(char32_t), "wide characters are 32-bit code points");
 
 }  // namespace
 
@@ -34,8 +34,9 @@ void CharsetEncoder::Close() {
 EncodedCharacter CharsetEncoder::Encode(char32_t code) {
   EncodedCharacter out;
   if (!IsOpen()) return out;
-  char* in = reinterpret_cast<char*>(&code);
-  std::size_t inLeft = sizeof code;
+  wchar_t wide = static_cast<wchar_t>(code);
+  char* in = reinterpret_cast<char*>(&wide);
+  std::size_t inLeft = sizeof wide;
   char* at = out.bytes;
   std::size_t room = sizeof out.bytes;
   // A character the set lacks, or one whose form does not fit, converts to nothing; iconv
