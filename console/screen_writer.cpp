@@ -28,10 +28,6 @@ constexpr std::array<Glyph, 256> kUtf8Glyphs = [] {
   return glyphs;
 }();
 
-const Glyph& GlyphOf(std::uint8_t byte, const TerminalCaps& caps) {
-  return caps.glyphs != nullptr ? caps.glyphs[byte] : kUtf8Glyphs[byte];
-}
-
 // ---- Colours ----
 
 enum class ColourMode { Eight, Sixteen, TrueColour };
@@ -68,10 +64,9 @@ constexpr Rgb kVgaPalette[16] = {
     {0xFF, 0xFF, 0xFF},  // white
 };
 
-// The rendition that shows a cell on this kind of terminal.
-Pen PenFor(const std::uint8_t* cell, const TerminalCaps& caps) {
+// The rendition that shows a cell's attribute on this kind of terminal.
+Pen PenFor(std::uint8_t attr, const TerminalCaps& caps) {
   Pen pen;
-  const std::uint8_t attr = cell[1];
   const int fg = attr & 0x0F;
   if (ModeOf(caps) == ColourMode::Eight) {
     pen.fg = fg & 7;
@@ -81,7 +76,6 @@ Pen PenFor(const std::uint8_t* cell, const TerminalCaps& caps) {
   }
   pen.bg = (attr >> 4) & 7;
   pen.blink = caps.blink && (attr & 0x80) != 0;
-  pen.lineDrawing = GlyphOf(cell[0], caps).lineDrawing;
   return pen;
 }
 
@@ -214,30 +208,34 @@ int CursorPositionLength(int column, int row) {
   return 3 + DecimalLength(row) + (column == 1 ? 0 : 1 + DecimalLength(column));
 }
 
+// Into or out of the line-drawing set, as the next glyph needs; the bytes this takes.
+[[gnu::noinline]] int SwitchLineDrawing(Pen& pen, const TerminalCaps& caps, std::string* out) {
+  pen.lineDrawing = !pen.lineDrawing;
+  const std::string_view change = pen.lineDrawing ? caps.enterLineDrawing : caps.leaveLineDrawing;
+  if (out != nullptr) out->append(change);
+  return static_cast<int>(change.size());
+}
+
 // Writes one cell at the terminal's cursor, changing the pen first when its look needs it, and
 // returns the bytes this takes. With `out` null it only counts them, `pen` still following.
 int PutCell(const std::uint8_t* cell, Pen& pen, const TerminalCaps& caps, std::string* out) {
-  const Pen wanted = PenFor(cell, caps);
-  const bool renditionFits = pen.bg == wanted.bg && pen.blink == wanted.blink &&
-                             pen.fg == wanted.fg && pen.bold == wanted.bold;
+  const Pen wanted = PenFor(cell[1], caps);
+  const bool penFits = pen.bg == wanted.bg && pen.blink == wanted.blink && pen.fg == wanted.fg &&
+                       pen.bold == wanted.bold;
   int bytes = 0;
-  if (!renditionFits) {
+  if (!penFits) {
     const ColourMode mode = ModeOf(caps);
     const Sequence reset = ResetSgr(wanted, mode);
     const Sequence change = Reachable(pen, wanted) ? ChangeSgr(pen, wanted, mode) : reset;
     const Sequence& shorter = reset.Length() < change.Length() ? reset : change;
     if (out != nullptr) out->append(shorter.Bytes(), shorter.Length());
     bytes += shorter.Length();
+    // The character set is apart from the rendition: a reset leaves it as it was.
+    pen = {wanted.fg, wanted.bg, wanted.bold, wanted.blink, pen.lineDrawing};
   }
-  // The character set is apart from the rendition: a reset leaves it as it was.
-  if (pen.lineDrawing != wanted.lineDrawing) {
-    const std::string_view change =
-        wanted.lineDrawing ? caps.enterLineDrawing : caps.leaveLineDrawing;
-    if (out != nullptr) out->append(change);
-    bytes += static_cast<int>(change.size());
-  }
-  pen = wanted;
-  const Glyph& glyph = GlyphOf(cell[0], caps);
+  // The writer's caps always carry a glyph table (Configure).
+  const Glyph& glyph = caps.glyphs[cell[0]];
+  if (glyph.lineDrawing != pen.lineDrawing) bytes += SwitchLineDrawing(pen, caps, out);
   if (out != nullptr) out->append(glyph.bytes, glyph.length);
   return bytes + glyph.length;
 }
@@ -249,6 +247,7 @@ constexpr int kLongestBridge = 16;
 
 void ScreenWriter::Configure(const TerminalCaps& caps, int terminalColumns, int terminalRows) {
   caps_ = caps;
+  if (caps_.glyphs == nullptr) caps_.glyphs = kUtf8Glyphs.data();
   terminalColumns_ = std::max(terminalColumns, 1);
   terminalRows_ = std::max(terminalRows, 1);
   offsetColumn_ = std::max((terminalColumns_ - kColumns) / 2, 0);
@@ -278,7 +277,7 @@ void ScreenWriter::Frame(const std::uint8_t* cells, int cursorColumn, int cursor
     // (cup, ed) clear the terminal on every type.
     out.append("\x1b[0m");
     // A frame cut short may have left the line-drawing set in use.
-    if (caps_.glyphs != nullptr) out.append(caps_.leaveLineDrawing);
+    out.append(caps_.leaveLineDrawing);
     out.append("\x1b[H\x1b[J");
     pen_ = Pen{};
     cursorColumn_ = 1;
