@@ -114,19 +114,19 @@ class ProgramPrinting : public ::testing::Test {
     return options;
   }
 
-  // From the first menu: an entry and its results left, back at the menu.
-  static void EnterAndLeaveResults(PtySession& session) {
+  // From the first menu: an entry (its keys) and its results left, back at the menu.
+  static void EnterAndLeaveResults(PtySession& session, std::string_view entry = kEntry) {
     ASSERT_TRUE(session.WaitForText("[ 1 ]", kPatience));
     session.Send("1");
     ASSERT_TRUE(session.WaitForText("DEN :", kPatience));
-    session.Send(kEntry);
+    session.Send(entry);
     ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
     session.Send(" ");
     ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
   }
   // From the first menu: an entry, its results left, "3", the printed results left.
-  static void EnterAndPrint(PtySession& session) {
-    ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
+  static void EnterAndPrint(PtySession& session, std::string_view entry = kEntry) {
+    ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session, entry));
     PrintOnce(session);
   }
   static void PrintOnce(PtySession& session) {
@@ -343,14 +343,7 @@ TEST_P(PrintoutCharset, FollowsThePrintersKindOrTheSetting) {
   }
 
   PtySession session(Options(environment));
-  ASSERT_TRUE(session.WaitForText("[ 1 ]", kPatience));
-  session.Send("1");
-  ASSERT_TRUE(session.WaitForText("DEN :", kPatience));
-  session.Send(kWorldlyEntry);
-  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
-  session.Send(" ");
-  ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
-  PrintOnce(session);
+  EnterAndPrint(session, kWorldlyEntry);
   Quit(session);
   EXPECT_EQ(session.Bells(), 0);
 

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
@@ -33,7 +34,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr milliseconds kPatience = 10s;
 constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
 
 constexpr const char* kScheduler = "/usr/sbin/cupsd";
@@ -181,7 +181,8 @@ TEST_F(Spooler, TheDefaultLpPrintsTheCzechLettersRight) {
   // The document as the spooler keeps it, and the page its text filter made of it.
   EXPECT_EQ(ReadableBytes(ReadFile(dir_ / "spool/d00001-001")),
             ReadableBytes(Utf8Printout(printout)));
-  EXPECT_EQ(ReadableBytes(ReadFile(dir_ / "paper/out")), ReadableBytes(WithoutTrailingBlanks(Latin2Printout(printout))));
+  EXPECT_EQ(ReadableBytes(ReadFile(dir_ / "paper/out")),
+            ReadableBytes(WithoutTrailingBlanks(Latin2Printout(printout))));
 }
 
 }  // namespace
