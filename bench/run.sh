@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The benchmark: installs dialog (the yardstick) when it is missing, builds the program and the
-# benchmark in an optimised build, and runs it.
+# The benchmark: installs dialog (the yardstick) and the build's packages when they are missing,
+# builds the program and the benchmark in an optimised build, and runs it.
 #
 #   bash bench/run.sh [BUILD_DIR] [--runs N]     (BUILD_DIR defaults to build)
 set -euo pipefail
@@ -12,14 +12,9 @@ if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
   shift
 fi
 
-if ! command -v dialog >/dev/null; then
-  echo "Installing dialog"
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq dialog
-fi
+source tools/install_packages.sh
+install_packages cmake g++ make pkg-config libncurses-dev dialog
 
-cmake -S . -B "$build" >/dev/null
+cmake -S . -B "$build" -DKALVIMORENA_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target kalvimorena kalvimorena_bench
 "$build/bench/kalvimorena_bench" --dialog "$(command -v dialog)" "$@"

@@ -1,26 +1,56 @@
-# Installing the program as a Linux program is installed, and its Debian package.
+# Installing the program as a Linux game is installed, and its Debian package.
 #
-#   cmake --install build [--prefix /usr/local]  ->  bin/kalvimorena, share/man/man6/kalvimorena.6.gz
+#   cmake --install build [--prefix /usr/local]  ->  games/kalvimorena,
+#       share/man/man6/kalvimorena.6.gz, share/doc/kalvimorena/{copyright,changelog.gz}
 #   cpack -G DEB --config build/CPackConfig.cmake  ->  kalvimorena_<version>_<arch>.deb (prefix /usr)
 include(GNUInstallDirs)
 
 # `kalvimorena --version` tells the project's version, the one the package carries.
 target_compile_definitions(kalvimorena PRIVATE KALVIMORENA_VERSION="${PROJECT_VERSION}")
 
-install(TARGETS kalvimorena RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Games live in games/ beside bin/ (/usr/games, /usr/local/games), as Debian has them.
+install(TARGETS kalvimorena RUNTIME DESTINATION games)
 
-# man(1) and Debian expect manual pages gzipped; -n leaves the source's name and time out of the
-# archive, so the same page always gives the same bytes.
+# man(1) and Debian expect manual pages and changelogs gzipped; -n leaves the source's name and
+# time out of the archive, so the same file always gives the same bytes.
 find_program(GZIP_PROGRAM gzip REQUIRED)
+function(kalvimorena_gzip source compressed)
+  add_custom_command(
+    OUTPUT ${compressed}
+    COMMAND ${GZIP_PROGRAM} -9 -n -c ${source} > ${compressed}
+    DEPENDS ${source}
+    COMMENT "Compressing ${source}"
+    VERBATIM)
+endfunction()
 set(KALVIMORENA_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/kalvimorena.6.gz)
-add_custom_command(
-  OUTPUT ${KALVIMORENA_MAN_PAGE}
-  COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/docs/kalvimorena.6 > ${KALVIMORENA_MAN_PAGE}
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/kalvimorena.6
-  COMMENT "Compressing the manual page"
-  VERBATIM)
-add_custom_target(kalvimorena_man_page ALL DEPENDS ${KALVIMORENA_MAN_PAGE})
+set(KALVIMORENA_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+kalvimorena_gzip(${CMAKE_CURRENT_SOURCE_DIR}/docs/kalvimorena.6 ${KALVIMORENA_MAN_PAGE})
+kalvimorena_gzip(${CMAKE_CURRENT_SOURCE_DIR}/docs/changelog ${KALVIMORENA_CHANGELOG})
+add_custom_target(kalvimorena_docs ALL DEPENDS ${KALVIMORENA_MAN_PAGE} ${KALVIMORENA_CHANGELOG})
 install(FILES ${KALVIMORENA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The licence as a machine-readable copyright file (Debian's copyright format 1.0, where the MIT
+# licence is called Expat): LICENSE's own text, each line indented and a blank line written ".".
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE licence)
+# The title and the copyright line stay out of the text: the holders have a field of their own.
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)\n(.*)" licence "${licence}")
+set(copyright_holders "${CMAKE_MATCH_1}")
+string(STRIP "${CMAKE_MATCH_2}" licence)
+string(REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REPLACE "\n" "\n " licence "${licence}")
+set(KALVIMORENA_COPYRIGHT ${CMAKE_CURRENT_BINARY_DIR}/copyright)
+file(WRITE ${KALVIMORENA_COPYRIGHT}.new
+     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+     "Upstream-Name: ${PROJECT_NAME}\n"
+     "\n"
+     "Files: *\n"
+     "Copyright: ${copyright_holders}\n"
+     "License: Expat\n"
+     " ${licence}\n")
+file(COPY_FILE ${KALVIMORENA_COPYRIGHT}.new ${KALVIMORENA_COPYRIGHT} ONLY_IF_DIFFERENT)
+file(REMOVE ${KALVIMORENA_COPYRIGHT}.new)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+install(FILES ${KALVIMORENA_COPYRIGHT} ${KALVIMORENA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # ---- Debian package ----
 set(CPACK_GENERATOR DEB)
@@ -36,8 +66,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Depends: worked out from the libraries the binary links (dpkg-shlibdeps, from dpkg-dev).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The summary above is the synopsis line; this is the extended description under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${PROJECT_DESCRIPTION}\n"
     "A full-screen 80x25 colour text-mode program in Czech: type a date of birth\n"
     "(1900 to 1989) and a name, and it shows a reading of the person's past life\n"
     "worked out by calendar arithmetic from tables built into the program, and can\n"

@@ -107,9 +107,8 @@ int TakeIoStatus() {
   return status;
 }
 
-void CheckIoStatus(std::source_location place) {
+void CheckIoStatus(const char* file, unsigned line) {
   if (ioStatus == 0) return;
-  const char* file = place.file_name();
   // Name the place by the file within the project, not the build machine's path.
   const char* shown = file;
   int slashes = 0;
@@ -120,8 +119,7 @@ void CheckIoStatus(std::source_location place) {
     }
   }
   char report[256];
-  std::snprintf(report, sizeof report, "Runtime error %03d at %s:%u.\n", ioStatus, shown,
-                static_cast<unsigned>(place.line()));
+  std::snprintf(report, sizeof report, "Runtime error %03d at %s:%u.\n", ioStatus, shown, line);
   CurrentHost().Exit(ioStatus, report);
 }
 

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string_view>
 
 #include "text/text.h"
@@ -58,8 +57,10 @@ void EndLine(Channel channel);
 
 int TakeIoStatus();
 // With a status pending: restores the terminal, reports "Runtime error NNN at <place>" and
-// ends the program with the code as exit status.
-void CheckIoStatus(std::source_location place = std::source_location::current());
+// ends the program with the code as exit status. The place is the caller's, filled in by the
+// compiler: these two built-ins are in g++ and clang alike, where std::source_location needs
+// one that clang has only from version 15.
+void CheckIoStatus(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE());
 
 // ---- Keyboard and typed lines (keyboard.cpp, line_input.cpp) ----
 

@@ -145,13 +145,14 @@ TEST_F(ConsoleModel, APendingStatusSilencesEveryChannelUntilTaken) {
 TEST_F(ConsoleModel, CheckIoStatusEndsTheProgramWithARuntimeErrorReport) {
   CheckIoStatus();  // nothing pending: nothing happens
   ioStatus = kInvalidNumericFormat;
+  const int line = __LINE__ + 2;  // the call's own line
   try {
     CheckIoStatus();
     FAIL() << "CheckIoStatus returned with a status pending";
   } catch (const testing_support::ProgramEnded& end) {
     EXPECT_EQ(end.status, 106);
-    EXPECT_EQ(end.report.rfind("Runtime error 106 at tests/console_model_test.cpp:", 0), 0u)
-        << end.report;
+    EXPECT_EQ(end.report,
+              "Runtime error 106 at tests/console_model_test.cpp:" + std::to_string(line) + ".\n");
   }
 }
 

@@ -4,22 +4,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# locales: the sources the tests compile their locales from; cups-daemon, cups-client and
-# cups-filters: a real spooler with its text filter, for the printout through it.
-packages=(cmake g++ make libgtest-dev libncurses-dev libvterm-dev pkg-config dpkg-dev groff-base
-  clang-16 libclang-rt-16-dev locales cups-daemon cups-client cups-filters)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  echo "Installing test dependencies: ${missing[*]}"
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
-fi
+source tools/install_packages.sh
+
+# The build's packages, and the tests': GoogleTest; libvterm for the pseudo-terminal tests;
+# dpkg-dev and file for the package's dependencies (dpkg-shlibdeps), lintian to check it, groff
+# and mandoc to check the manual page; clang 14 with its sanitizer and libFuzzer runtimes for
+# the fuzz targets; locales: the sources the tests compile their locales from; cups-daemon,
+# cups-client and cups-filters: a real spooler with its text filter, for the printout through it.
+install_packages cmake g++ make pkg-config libncurses-dev \
+  libgtest-dev libvterm-dev dpkg-dev file lintian groff-base mandoc clang-14 libclang-rt-14-dev \
+  locales cups-daemon cups-client cups-filters
 
 jobs=$(nproc)
 run_suite() {
@@ -30,8 +24,9 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKALVIMORENA_SANITIZE=ON
+# The plain build also compiles the benchmark, so it keeps building; it is never run here.
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVIMORENA_TESTS=ON -DKALVIMORENA_BENCH=ON
+run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKALVIMORENA_SANITIZE=ON -DKALVIMORENA_TESTS=ON
 
 # The fuzz targets, a few seconds each, in their own clang build (build-fuzz).
 bash tests/fuzz/run.sh 5

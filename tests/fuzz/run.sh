@@ -11,9 +11,9 @@ seconds=${1:-5}
 cd "$(dirname "$0")/../.."
 
 build=build-fuzz
-# clang 16: clang 14's library support lacks std::source_location, which the program uses.
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKALVIMORENA_FUZZ=ON >/dev/null
+# Debian 12's clang; the test command installs it.
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKALVIMORENA_TESTS=ON -DKALVIMORENA_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzz_targets
 
 mkdir -p "$build/fuzz-artifacts"

@@ -2,8 +2,9 @@
 # The program installed from a build tree, in one of two ways, checked as a user would meet it.
 #
 #   package_test.sh deb     CPACK BUILD_DIR CHECKER VERSION
-#       builds the Debian package with `cpack -G DEB`, reads its control fields, unpacks it
-#       with `dpkg-deb -x` into a temporary root and checks the tree under usr/;
+#       builds the Debian package with `cpack -G DEB`, reads its control fields, has lintian
+#       check it, unpacks it with `dpkg-deb -x` into a temporary root and checks the tree
+#       under usr/;
 #   package_test.sh install CMAKE BUILD_DIR CHECKER VERSION
 #       `cmake --install` with DESTDIR and a prefix of its own, and checks the tree there.
 #
@@ -30,25 +31,38 @@ quietly() {
   }
 }
 
-# The files under $root are exactly the program and its manual page under $prefix, and both
-# work.
+# The files under $root are exactly the program, its manual page, copyright and changelog under
+# $prefix, and each is what it should be.
 check_tree() {
   local root=$1 prefix=$2
-  local program="$root/$prefix/bin/kalvimorena"
+  local program="$root/$prefix/games/kalvimorena"
   local manual="$root/$prefix/share/man/man6/kalvimorena.6.gz"
+  local docs="$root/$prefix/share/doc/kalvimorena"
 
   local expected actual
-  expected=$(printf '%s\n' "./$prefix/bin/kalvimorena" "./$prefix/share/man/man6/kalvimorena.6.gz")
+  expected=$(printf './%s\n' "$prefix/games/kalvimorena" "$prefix/share/doc/kalvimorena/changelog.gz" \
+    "$prefix/share/doc/kalvimorena/copyright" "$prefix/share/man/man6/kalvimorena.6.gz")
   actual=$(cd "$root" && find . -not -type d | sort)
   [ "$actual" = "$expected" ] || fail "installed files are"$'\n'"$actual"$'\n'"not"$'\n'"$expected"
   [ -x "$program" ] || fail "$program is not executable"
 
   gzip -t "$manual" || fail "$manual is not gzip data"
   gzip -dc "$manual" | grep -q '^\.TH KALVIMORENA 6 ' || fail "$manual has no KALVIMORENA(6) title"
+  # Both formatters a system may show it with, every check on: not one finding.
   local warnings
   warnings=$(gzip -dc "$manual" | groff -man -Tutf8 -ww -z 2>&1) ||
     fail "groff cannot format $manual"
   [ -z "$warnings" ] || fail "groff warns about $manual:"$'\n'"$warnings"
+  warnings=$(mandoc -Tlint -W all "$manual" 2>&1) || fail "mandoc finds in $manual:"$'\n'"$warnings"
+  [ -z "$warnings" ] || fail "mandoc finds in $manual:"$'\n'"$warnings"
+
+  # The changelog's latest entry is this version, and the licence is the MIT one.
+  local latest
+  latest=$(gzip -dc "$docs/changelog.gz" | head -n 1)
+  [[ $latest == "kalvimorena ($version) "* ]] || fail "the changelog begins with '$latest'"
+  grep -qx 'License: Expat' "$docs/copyright" || fail "$docs/copyright names no Expat (MIT) licence"
+  grep -qF 'Permission is hereby granted, free of charge' "$docs/copyright" ||
+    fail "$docs/copyright lacks the licence's text"
 
   local answer
   answer=$("$program" --version </dev/null) || fail "$program --version failed"
@@ -86,6 +100,10 @@ case $mode in
       done
       [ $found = yes ] || fail "Depends lacks ${needed// / or }: $depends"
     done
+
+    # Debian's own checks of a package: no error and no warning, the pedantic ones included.
+    findings=$(lintian --fail-on error,warning --pedantic --display-info "$deb" 2>&1) ||
+      fail "lintian on $(basename "$deb"):"$'\n'"$findings"
 
     dpkg-deb -x "$deb" "$work/root"
     check_tree "$work/root" usr
