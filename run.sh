@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/install_packages.sh
 
-install_packages cmake g++ make pkg-config libncurses-dev
+install_packages "${build_packages[@]}"
 cmake -S . -B build >/dev/null
 cmake --build build -j "$(nproc)"
 exec build/kalvimorena "$@"

@@ -13,7 +13,7 @@ if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
 fi
 
 source tools/install_packages.sh
-install_packages cmake g++ make pkg-config libncurses-dev dialog
+install_packages "${build_packages[@]}" dialog
 
 cmake -S . -B "$build" -DKALVIMORENA_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target kalvimorena kalvimorena_bench

@@ -11,7 +11,7 @@ source tools/install_packages.sh
 # and mandoc to check the manual page; clang 14 with its sanitizer and libFuzzer runtimes for
 # the fuzz targets; locales: the sources the tests compile their locales from; cups-daemon,
 # cups-client and cups-filters: a real spooler with its text filter, for the printout through it.
-install_packages cmake g++ make pkg-config libncurses-dev \
+install_packages "${build_packages[@]}" \
   libgtest-dev libvterm-dev dpkg-dev file lintian groff-base mandoc clang-14 libclang-rt-14-dev \
   locales cups-daemon cups-client cups-filters
 

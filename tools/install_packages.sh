@@ -1,6 +1,10 @@
 # Sourced by the set-up scripts: install_packages PACKAGE... installs, from the system's Debian
 # archive, those of the packages that are not installed yet, and nothing they merely recommend.
 # Elsewhere than on Debian it says what the build expects and leaves the rest to the build.
+
+# What building the program needs.
+build_packages=(cmake g++ make pkg-config libncurses-dev)
+
 install_packages() {
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     echo "Not a Debian system: the build expects the equivalents of: $*" >&2

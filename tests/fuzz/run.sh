@@ -10,8 +10,12 @@ set -euo pipefail
 seconds=${1:-5}
 cd "$(dirname "$0")/../.."
 
+source tools/install_packages.sh
+# Debian 12's clang with its sanitizer and libFuzzer runtimes; the tests' libraries, which the
+# fuzz targets' tree configures with.
+install_packages "${build_packages[@]}" libgtest-dev libvterm-dev clang-14 libclang-rt-14-dev
+
 build=build-fuzz
-# Debian 12's clang; the test command installs it.
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKALVIMORENA_TESTS=ON -DKALVIMORENA_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzz_targets
