@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program in build/ and starts it, installing first whatever the build needs that
 # this machine lacks (Debian packages). Arguments go to the program: `bash run.sh --help`.
 set -euo pipefail

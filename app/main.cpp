@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: without arguments the program runs; `--help` and `--version` answer on
 // standard output and end, and anything else is refused. The answers are plain write(2)s made
 // before the terminal is touched, so they work in a pipe, under a script, or with no terminal.

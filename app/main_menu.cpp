@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu loop and the program's lifecycle.
 #include "app/shell.h"
 #include "console/services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The actions behind menu keys "1", "2" and "3".
 #include "app/shell.h"
 #include "entry/enter_birth_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application shell: the main menu loop, its actions and the farewell.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/pty_child.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program run in an 80x25 pseudo-terminal for measuring: every byte it writes is read as it
 // comes and time-stamped, nothing is interpreted, and no query is ever answered, so what is
 // counted is exactly what the program sent on its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/reckoning_timing.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reckoning alone, without a terminal: every admitted input through ComputePastLife and the
 // selection of its trait and task lines.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The benchmark: installs dialog (the yardstick) and the build's packages when they are missing,
 # builds the program and the benchmark in an optimised build, and runs it.
 #

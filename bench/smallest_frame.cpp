@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/smallest_frame.h"
 
 #include <cstdio>

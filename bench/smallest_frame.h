@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fewest bytes that could put a given screen on a terminal: the yardstick for our frames.
 #pragma once
 

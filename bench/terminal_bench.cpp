@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How much the program sends to a terminal and how fast, beside `dialog --menu` for scale, and
 // how long the reckoning takes; see `bash bench/run.sh`.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program is built with the hardening a Debian package gets from dpkg-buildflags: stack
 # protector, fortified libc calls, a position-independent executable, and relocations read-only
 # and bound at start. The flags are set here rather than taken from dpkg-buildflags, so a plain

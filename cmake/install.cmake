@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing the program as a Linux game is installed, and its Debian package.
 #
 #   cmake --install build [--prefix /usr/local]  ->  games/kalvimorena,

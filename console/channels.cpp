@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing on the screen and printer channels, and the input/output status that every channel
 // operation respects.
 #include <cstdio>

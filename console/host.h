@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seam between the console services and the world outside the program.
 //
 // The real program installs the terminal host (terminal.cpp) and the printer device

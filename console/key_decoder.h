@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bytes a terminal sends for key presses, turned into the codes of a PC keyboard.
 //
 // A key with a character comes as its code page 437 code; a key without one comes in two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Single key presses: the terminal's bytes decoded into PC key codes.
 #include "console/host.h"
 #include "console/key_decoder.h"

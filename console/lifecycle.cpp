@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bringing the services up, the pause, and the program's end.
 #include <cstdlib>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed lines on ConsoleIn: the line editor, and reading numbers and texts from its lines the
 // way a text file is read.
 #include "console/screen_output.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A print command behind PrinterOut (e.g. the spooler's `lp -d office`): one job per printout.
 //
 // The job starts with the printout's first line, takes the printout's bytes unchanged on its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/printer_device.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printer behind PrinterOut, chosen at start from KALVIMORENA_PRINTER:
 //   a path           a printer device or a file (a missing file is created, printouts appended);
 //   "|program args"  a print command, run once for each printout (print_command.h);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 80x25 screen model: cells, current colours and cursor, and text output at the cursor
 // with the console's wrap and scroll.
 #include <cstring>

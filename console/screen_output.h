@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside the console: output at the cursor, shared by the channels and the line editor.
 #pragma once
 

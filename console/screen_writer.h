@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Brings a real terminal up to date with the 80x25 screen model, sending only what changed.
 //
 // The writer remembers what the terminal shows (cells, colours, cursor) and encodes each new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside the console: each service's state back to its start, for StartServices.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console services the program relies on: the 80x25 colour text screen, the keyboard,
 // typed lines, a millisecond pause and the printer channel.
 //

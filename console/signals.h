@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Signals, turned into events the program's waits can watch for.
 //
 // Interrupt, termination, hang-up, stop, continue and resize are only noted by their handlers;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console on a Linux terminal: raw mode, the modes the screen needs, frames written from
 // the screen model, key bytes read, and every way the program can end or pause.
 #include "console/terminal.h"

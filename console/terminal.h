@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real terminal behind the console services.
 #pragma once
 

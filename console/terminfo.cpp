@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/terminfo.h"
 
 // Kept to this file: term.h defines macros named like everyday words (columns, lines, bell).

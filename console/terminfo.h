@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the terminal type can do, asked of the system's terminfo database.
 #pragma once
 

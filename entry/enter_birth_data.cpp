@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/enter_birth_data.h"
 
 #include "console/services.h"

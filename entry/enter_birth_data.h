@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form behind menu key "1": day, month, year and name of the person.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reckoning/birth_record.h"
 
 namespace reckoning {

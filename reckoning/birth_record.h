@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single record of a person: the inputs the entry form accepts and everything the
 // reckoning derives from them.
 #pragma once

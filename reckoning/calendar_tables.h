@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The constant tables of the past-life reckoning: calendar letters of the years, the month
 // keys, the week-and-place table and the past-life years.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reckoning/compute_past_life.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Completes the global birth record from its date by the calendar-letter lookups.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed result texts: weekday names, the regions and the occupations of the past life.
 //
 // Every text is written as it reads and stored as code page 437 bytes. Places and key indices

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reckoning/select_lines.h"
 
 #include "reckoning/task_lines.h"

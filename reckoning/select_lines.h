@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picks the trait and task cells of a completed birth record out of their line tables.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The task in this life: 21 cells of three lines, one passage each, broken to fit the results
 // window. A cell's unused lines are empty and follow its text.
 #pragma once

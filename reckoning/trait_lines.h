@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character of the past life: 14 cells of four lines, one passage each, broken to fit the
 // results window. A cell's unused lines are empty and follow its text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The labels of the reading, worded once for the results screen and the printout. The screen
 // places each label by column; the printout puts its own indent before it and differs from the
 // screen only where print_results.cpp names the difference.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reading of the current birth record: on the screen, and on the printer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/services.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/result_texts.h"

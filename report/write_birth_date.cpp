@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "report/write_birth_date.h"
 
 #include "reckoning/birth_record.h"

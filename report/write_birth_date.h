@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The date of birth as the reading gives it, on the screen and in print.
 #pragma once
 

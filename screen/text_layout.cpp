@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Padding and repetition of texts.
 #include "screen/toolkit.h"
 #include "text/cp437.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title bar with its patterned backdrop and the framed, shadowed windows every screen is
 // built from, and the two text helpers they use.
 #pragma once

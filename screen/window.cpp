@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/services.h"
 #include "screen/toolkit.h"
 #include "text/cp437.h"

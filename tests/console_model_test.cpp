@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen model: cursor, colours, wrap and scroll at the screen's edges.
 #include <gtest/gtest.h>
 

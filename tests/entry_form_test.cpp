@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The birth-data entry form as whole screens after key scripts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed lines: the line editor's echo and editing, and numbers and texts read from the lines.
 #include <gtest/gtest.h>
 

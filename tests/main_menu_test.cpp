@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu as a whole screen, its key loop and the way out.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu keys "1", "2" and "3" as key scripts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real printers behind the printer channel: devices, files and FIFOs that fail in each way
 // a printer can, and print commands run once for each printout. The program runs over the
 // scripted terminal with the real printer installed; fake print commands are small shell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printout, byte for byte, and what a failing printer does to the program.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results window as whole screens: fixed parts from golden files, the free-text rows from
 // the reckoning's texts.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs whatever the tests need that this machine lacks, then builds and runs every test:
 # once in a plain build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

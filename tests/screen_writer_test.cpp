@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/screen_writer.h"
 
 #include <gtest/gtest.h>

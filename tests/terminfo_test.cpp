@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program takes from a terminal type's terminfo entry: a mode is set only where the
 // entry also lists how to undo it, and autowrap is switched off the ANSI way where a type wraps
 // at once and lists no switch.

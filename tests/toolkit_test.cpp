@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title bar, framed windows and their text helpers, compared as whole cell grids.
 #include "screen/toolkit.h"
 

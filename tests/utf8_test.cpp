@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tests' own UTF-8 both ways, which golden screens, rows read back from the terminal and
 // the check of what the program sends all lean on.
 #include "support/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code page 437: the character set of every cell, every text and every printed byte.
 //
 // The program holds its texts as single bytes of this code page. The table below gives the

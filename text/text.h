@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A length-counted text of single-byte code page 437 characters, at most 255 long.
 #pragma once
 

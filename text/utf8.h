@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading UTF-8: the program's texts are written in it and converted to code page 437 at
 // compile time, and the tests read terminal output with the same routine.
 //

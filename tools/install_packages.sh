@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the set-up scripts: install_packages PACKAGE... installs, from the system's Debian
 # archive, those of the packages that are not installed yet, and nothing they merely recommend.
 # Elsewhere than on Debian it says what the build expects and leaves the rest to the build.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The README's two set-up commands as a new user meets them: in a freshly bootstrapped Debian 12
 # (bookworm) root that holds only what mmdebstrap's minbase has and cmake, g++, git and make.
 # A clean clone of this repository's HEAD is copied in; there the first command must build the

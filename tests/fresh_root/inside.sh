@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs in the fresh root that bootstrap.sh made, from the clean clone in /root/kalvimorena: the
 # README's first set-up command in a terminal up to the main menu and out with "0", then the
 # second. Each is taken from the README as it stands. The terminal is util-linux's script, part

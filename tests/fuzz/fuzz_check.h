@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fuzz targets' one way of failing: a message naming the broken rule, then abort, which
 // libFuzzer reports as a crash and saves the input that caused it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal as the fuzz targets play it: the scripted host of the tests (a pause after each
 // burst, every frame checked through its onPresent), fed bursts cut from the fuzz input.
 #pragma once

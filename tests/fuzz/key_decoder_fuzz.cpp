@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key decoder on arbitrary terminal bytes, cut into reads anywhere, with pauses between.
 //
 // Input: the bytes the terminal sends. A kPause byte marks a place, and the byte after it says

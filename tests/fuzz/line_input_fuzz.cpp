@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line editor and the reads from its lines, ReadNumber, ReadText and SkipLine, on
 // arbitrary key streams.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole program from its first menu on, driven by an arbitrary key stream, with a printer
 // that fails where the input says.
 //

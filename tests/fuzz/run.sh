@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # in build-fuzz and runs each for the given number of seconds, 5 by default, from its seed
 # corpus here and what earlier runs found. Fails when a target finds a fault; the input that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as it is installed, named by KALVIMORENA_BINARY: the build's own binary, or the
 // one unpacked from the Debian package. It must draw the menu in a terminal and end with "0",
 // and answer its command line without ever touching the terminal.

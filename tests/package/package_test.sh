@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program installed from a build tree, in one of two ways, checked as a user would meet it.
 #
 #   package_test.sh deb     CPACK BUILD_DIR CHECKER VERSION

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The same screens on every terminal type the program meets, each sent only what its terminfo
 // entry lists; and the exact VGA colours on terminals that announce 24-bit colour.
 #include <gtest/gtest.h>

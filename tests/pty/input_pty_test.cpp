@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile input pasted into the entry form's fields: escape sequences of every kind, control
 // bytes and bytes that are no UTF-8. None of it reaches the terminal raw: the terminal shows
 // exactly the program's own screen, and is sent nothing but glyphs and the sequences its type

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program in a pseudo-terminal: what a user sees of the first main menu, the keys it
 // ignores, and every way it ends, each leaving the terminal as it found it.
 #include <gtest/gtest.h>

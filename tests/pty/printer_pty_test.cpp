@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program printing, in a pseudo-terminal: through a print command (a fake spooler that
 // records each job), into a file, onto a device that refuses everything, and ended by Ctrl-C or
 // a signal while a job runs, never leaving a process behind.

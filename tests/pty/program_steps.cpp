@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pty/program_steps.h"
 
 #include <unistd.h>

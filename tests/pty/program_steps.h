@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Steps shared by the tests that run the real program in a pseudo-terminal: starting it, taking
 // it to each place where it waits, proving it still takes keys there, and what the screen must
 // show, worked out by running the same keys through the program's own screen model.

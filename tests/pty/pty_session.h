@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program run in a pseudo-terminal whose output is read back by a terminal emulator.
 //
 // The child becomes a session leader with the pseudo-terminal as its controlling terminal, so

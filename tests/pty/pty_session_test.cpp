@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The harness itself, checked against the shell and stty, so that a failing program test
 // points at the program and not at the emulator glue.
 #include "pty/pty_session.h"

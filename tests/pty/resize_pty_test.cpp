@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A terminal resized while the program waits: smaller, it shows the part of the screen that
 // fits, from the top-left; larger, the whole screen centred on blank margins; each resize
 // redraws all of it, and no key typed around a resize is lost.

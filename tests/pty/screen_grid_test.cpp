@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The golden screen format and the comparison that every whole-screen test leans on.
 #include "support/screen_grid.h"
 

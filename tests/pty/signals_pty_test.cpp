@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Signals, stops and a terminal that goes away or stalls, at every place where the program
 // waits: each end leaves the terminal as the program found it, and each stop gives the terminal
 // back while stopped and takes it again, redrawn whole and still taking keys, when continued.

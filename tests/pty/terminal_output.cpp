@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pty/terminal_output.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a terminal type lists, asked of terminfo apart from the program, and a check of a
 // program's output against it: every byte on its way to the terminal is either a code page 437
 // glyph in UTF-8 or a control sequence the type lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ComputePastLife on the worked examples and on every date the entry form admits.
 #include "reckoning/compute_past_life.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reckoning's constant tables checked against the rules they encode and the real calendar.
 #include <gtest/gtest.h>
 

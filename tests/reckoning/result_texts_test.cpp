@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result texts: their form, and the cells that the selections pick for a record.
 #include "reckoning/result_texts.h"
 

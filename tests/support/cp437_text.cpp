@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/cp437_text.h"
 
 #include "support/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code page 437 bytes of a UTF-8 text, for writing expectations as they read.
 #pragma once
 

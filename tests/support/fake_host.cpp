@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/fake_host.h"
 
 #include "console/services.h"

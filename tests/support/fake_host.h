@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scripted stand-in for the terminal and the printer, so the program can be driven by key
 // bytes and its screen cells and printed bytes read back, with no terminal at all.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/print_jobs.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fake print commands: small shell scripts that record each job they are started for, and
 // what the tests read back of those jobs and their processes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/readable_bytes.h"
 
 namespace testing_support {

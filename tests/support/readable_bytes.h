@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bytes meant for a terminal, shown readably in failure messages: ESC as \e, other control
 // bytes and every byte from 0x7F up as \xHH.
 #pragma once

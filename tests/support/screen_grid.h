@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-screen pictures for tests: a grid of 80x25 cells, its golden file, and comparison.
 //
 // A golden screen file is plain UTF-8 text meant to be read and reviewed by eye:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The core of every scripted stand-in for the terminal, for the unit tests and the fuzz
 // targets alike (no test framework here): key bytes arrive in bursts with a pause after each,
 // frames, bells and pauses are counted, and the program's end becomes a value to check.

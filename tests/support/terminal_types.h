@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Terminal types of a test's own: terminfo sources compiled with tic into a folder of their
 // own, then looked up by name as the program looks up the type of its terminal.
 #pragma once
