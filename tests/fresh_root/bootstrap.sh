@@ -48,8 +48,8 @@ git -C "$work/kalvimorena" checkout --quiet --detach "$(git rev-parse HEAD)"
 echo "fresh root: bookworm, mode $mode, from ${sources[*]}; commit $(git rev-parse --short HEAD)"
 
 # The root's own environment: what a login shell of root on a new machine has, no more.
-inside='chroot "$1" env -i HOME=/root TERM=xterm-256color
-  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+inside='chroot "$1" env -i HOME=/root TERM=xterm-256color \
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   bash /root/kalvimorena/tests/fresh_root/inside.sh'
 mmdebstrap --mode="$mode" --variant=minbase --include=cmake,g++,git,make \
   --customize-hook="copy-in $work/kalvimorena /root" \
