@@ -102,8 +102,9 @@ case $mode in
       [ $found = yes ] || fail "Depends lacks ${needed// / or }: $depends"
     done
 
-    # Debian's own checks of a package: no error and no warning, the pedantic ones included.
-    findings=$(lintian --fail-on error,warning --pedantic --display-info "$deb" 2>&1) ||
+    # Debian's own checks of a package, the pedantic ones shown too: no error, no warning, and
+    # no info either, as lintian reports missing hardening and needless sections as infos.
+    findings=$(lintian --fail-on error,warning,info --pedantic --display-info "$deb" 2>&1) ||
       fail "lintian on $(basename "$deb"):"$'\n'"$findings"
 
     dpkg-deb -x "$deb" "$work/root"
