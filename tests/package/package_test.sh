@@ -104,7 +104,11 @@ case $mode in
 
     # Debian's own checks of a package, the pedantic ones shown too: no error, no warning, and
     # no info either, as lintian reports missing hardening and needless sections as infos.
-    findings=$(lintian --fail-on error,warning,info --pedantic --display-info "$deb" 2>&1) ||
+    # KALVIMORENA_LINTIAN_SUPPRESS names the tags a build cannot meet by its kind.
+    suppress=()
+    [ -z "${KALVIMORENA_LINTIAN_SUPPRESS-}" ] || suppress=(--suppress-tags "$KALVIMORENA_LINTIAN_SUPPRESS")
+    findings=$(lintian --fail-on error,warning,info --pedantic --display-info "${suppress[@]}" \
+      "$deb" 2>&1) ||
       fail "lintian on $(basename "$deb"):"$'\n'"$findings"
 
     dpkg-deb -x "$deb" "$work/root"
