@@ -46,6 +46,7 @@ if [ $status -ne 0 ]; then
   exit 1
 fi
 echo "fresh root: the program ended with status 0"
+grep -a '^Installing ' "$typescript" | tr -d '\r' | sed 's/^/fresh root: the first command: /' || true
 
 # ---- The second command ----
 echo "fresh root: ${commands[1]}"
