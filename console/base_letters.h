@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Latin letters without their diacritics: what stands in for an accented letter that a
 // character set lacks (ř typed for code page 437, é printed in KOI8-R).
 #pragma once

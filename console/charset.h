@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's characters in the character sets of the world outside: UTF-8 by the program's
 // own encoder, any other set through the C library's iconv, and typed bytes of such a set back
 // into UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame and shade glyphs on a terminal whose character set lacks them: the terminal's
 // line-drawing set where terminfo lists the piece (acsc, entered with smacs and left with
 // rmacs), otherwise a plain ASCII stand-in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/printer_charset.h"
 
 #include <sys/stat.h>

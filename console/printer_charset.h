@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character set of printouts. The program's lines are code page 437; where they go decides
 // the set they are written in:
 //   a character device (/dev/lp0, /dev/usb/lp0)  code page 437, byte for byte, as the PC

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal's character set, as the locale names it, and the glyph each code page 437
 // character is sent as there.
 #pragma once

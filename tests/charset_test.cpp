@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character sets at the program's edges: code page 437 characters written in other sets through
 // iconv, with their stand-ins where a set lacks them; typed bytes of such a set read back as
 // UTF-8; frame and shade glyphs in a terminal's line-drawing set; the locales that keep UTF-8.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiles the locales the tests run in from the system's locale sources (the `locales`
 # package) into a folder of the build, so that no test depends on the locales the machine has
 # installed, and nothing of the system is changed. Tests point the program at them with

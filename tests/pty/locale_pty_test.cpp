@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal in the locale's character set: each character sent in that set where it has
 // it, frame and shade glyphs it lacks in the terminal's line-drawing set or as ASCII, typed
 // bytes of the set read as the same letters typed in UTF-8; UTF-8 in a UTF-8, the C and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A printout through a real print spooler, as a user with an ordinary printer prints: the
 // program's default `lp` hands the job to a CUPS scheduler that this test starts with a
 // configuration folder of its own, listening on a socket in that folder alone. The queue is a

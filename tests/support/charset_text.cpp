@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/charset_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text in other character sets, for the tests' own expectations and for a terminal emulator
 // that reads UTF-8 only: through iconv, one character at a time, apart from the program's code.
 #pragma once

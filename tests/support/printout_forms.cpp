@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/printout_forms.h"
 
 #include <gtest/gtest.h>

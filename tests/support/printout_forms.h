@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A printout, which the program holds in code page 437, in the forms its printers take; written
 // out here apart from the program's code and iconv.
 #pragma once
