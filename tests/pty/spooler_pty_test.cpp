@@ -121,8 +121,10 @@ class Spooler : public ::testing::Test {
     const int error = posix_spawnp(&scheduler_, "timeout", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ASSERT_EQ(error, 0) << "cannot start the scheduler";
-    ASSERT_TRUE(Poll([&] { return Run("lpstat -r") == 0; })) << "the scheduler did not come up:\n"
-                                                             << Log();
+    // lpstat -r exits with 0 whether or not the scheduler answers; only its words tell.
+    ASSERT_TRUE(Poll([&] { return Run("lpstat -r | grep -qx 'scheduler is running'") == 0; }))
+        << "the scheduler did not come up:\n"
+        << Log();
     ASSERT_EQ(Run("lpadmin -p text -E -v file://" + (dir_ / "paper/out").string() + " -m " +
                   kTextOnlyModel +
                   " -o PrinterEncoding=ISO-8859-2 -o Pagination=False -o page-left=0"
