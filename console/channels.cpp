@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/host.h"
+#include "console/messages.h"
 #include "console/screen_output.h"
 #include "console/service_state.h"
 #include "console/services.h"
@@ -120,8 +121,8 @@ void CheckIoStatus(std::source_location place) {
     }
   }
   char report[256];
-  std::snprintf(report, sizeof report, "Runtime error %03d at %s:%u.\n", ioStatus, shown,
-                static_cast<unsigned>(place.line()));
+  std::snprintf(report, sizeof report, Translated("Runtime error %03d at %s:%u.\n"), ioStatus,
+                shown, static_cast<unsigned>(place.line()));
   CurrentHost().Exit(ioStatus, report);
 }
 
