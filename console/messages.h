@@ -11,6 +11,11 @@ namespace console {
 // The program's name in every message and in the catalogue's file name.
 inline constexpr char kProgramName[] = "kalvimorena";
 
+// Marks a text for the catalogue that is translated later, where it is used, by Translated.
+constexpr const char* ForTranslation(const char* english) {
+  return english;
+}
+
 // `english` in the user's language; `english` itself where the catalogue has no translation.
 const char* Translated(const char* english);
 

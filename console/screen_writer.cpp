@@ -1,7 +1,6 @@
 #include "console/screen_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstring>
 

@@ -1,0 +1,62 @@
+#include "console/plain_output.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "console/charset.h"
+#include "text/cp437.h"
+
+namespace console {
+
+std::size_t EncodeForOutput(const std::uint8_t* text, std::size_t length, char* out) {
+  std::size_t stored = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const EncodedCharacter glyph = EncodeUtf8(text::kCp437ToUnicode[text[i]]);
+    for (int k = 0; k < glyph.length; ++k) out[stored++] = glyph.bytes[k];
+  }
+  return stored;
+}
+
+bool StandardOutputPrinter::Send(const char* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t written = write(STDOUT_FILENO, bytes, count);
+    if (written > 0) {
+      bytes += written;
+      count -= static_cast<std::size_t>(written);
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else {
+      failure_ = written < 0 ? errno : EIO;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool StandardOutputPrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
+  // The printer's carriage return and line feed become the line feed of a text file.
+  const bool ended = length >= 2 && bytes[length - 2] == '\r' && bytes[length - 1] == '\n';
+  if (ended) length -= 2;
+  constexpr std::size_t kPiece = 128;  // the longest printed line is 106 bytes
+  char encoded[kPiece * 3 + 1];
+  do {
+    const std::size_t piece = length < kPiece ? length : kPiece;
+    std::size_t count = EncodeForOutput(bytes, piece, encoded);
+    bytes += piece;
+    length -= piece;
+    if (length == 0 && ended) encoded[count++] = '\n';
+    if (!Send(encoded, count)) return false;
+  } while (length > 0);
+  return true;
+}
+
+void NoScreenHost::Exit(int status, std::string_view report) {
+  if (!report.empty()) {
+    [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, report.data(), report.size());
+  }
+  std::exit(status);
+}
+
+}  // namespace console
