@@ -181,11 +181,15 @@ void Terminal::Start() {
   const std::string altRestored = type.xtermMeta ? "\x1b[?1036r" : "";
   sequences_.enter =
       type.enterAlternateScreen + altAsEscape + type.autowrapOff + type.cursorVisible;
-  const bool alternateScreen = !type.enterAlternateScreen.empty();
   // Without an alternate screen the program's screen would stay behind, in its colours, under
   // whatever the shell writes next: the way out clears it in the terminal's own colours, the
-  // cursor at the top left. Home and erase to the end (cup, ed) clear on every type.
-  sequences_.leave = alternateScreen ? "\x1b[0m" : "\x1b[0m\x1b[H\x1b[J";
+  // cursor at the top left. GNU screen's entry lists an alternate screen that screen keeps off
+  // unless the user turns it on (altscreen); inside it (STY, and no tmux in between) the screen
+  // is cleared all the same, which where it is on falls on the alternate screen, never seen.
+  // Home and erase to the end (cup, ed) clear on every type.
+  const bool insideGnuScreen = std::getenv("STY") != nullptr && std::getenv("TMUX") == nullptr;
+  const bool clearOnLeaving = type.enterAlternateScreen.empty() || insideGnuScreen;
+  sequences_.leave = clearOnLeaving ? "\x1b[0m\x1b[H\x1b[J" : "\x1b[0m";
   if (const char* charset = LocaleCharset()) UseCharset(charset);
   sequences_.leave +=
       type.autowrapOn + altRestored + type.cursorVisible + type.leaveAlternateScreen;
