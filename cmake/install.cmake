@@ -1,6 +1,7 @@
 # Installing the program as a Linux program is installed, and its Debian package.
 #
-#   cmake --install build [--prefix /usr/local]  ->  bin/kalvimorena, share/man/man6/kalvimorena.6.gz
+#   cmake --install build [--prefix /usr/local]  ->  bin/kalvimorena, share/man/man6/kalvimorena.6.gz,
+#       share/man/cs/man6/kalvimorena.6.gz, share/locale/cs/LC_MESSAGES/kalvimorena.mo
 #   cpack -G DEB --config build/CPackConfig.cmake  ->  kalvimorena_<version>_<arch>.deb (prefix /usr)
 include(GNUInstallDirs)
 
@@ -11,16 +12,23 @@ install(TARGETS kalvimorena RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # man(1) and Debian expect manual pages gzipped; -n leaves the source's name and time out of the
 # archive, so the same page always gives the same bytes.
+# The English page is docs/kalvimorena.6, each translation docs/<language>/kalvimorena.6.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-set(KALVIMORENA_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/kalvimorena.6.gz)
-add_custom_command(
-  OUTPUT ${KALVIMORENA_MAN_PAGE}
-  COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/docs/kalvimorena.6 > ${KALVIMORENA_MAN_PAGE}
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/kalvimorena.6
-  COMMENT "Compressing the manual page"
-  VERBATIM)
-add_custom_target(kalvimorena_man_page ALL DEPENDS ${KALVIMORENA_MAN_PAGE})
-install(FILES ${KALVIMORENA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+set(man_pages)
+foreach(language "" cs)
+  set(page ${CMAKE_CURRENT_SOURCE_DIR}/docs/${language}/kalvimorena.6)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man/${language}/kalvimorena.6.gz)
+  add_custom_command(
+    OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man/${language}
+    COMMAND ${GZIP_PROGRAM} -9 -n -c ${page} > ${compressed}
+    DEPENDS ${page}
+    COMMENT "Compressing the manual page ${language}"
+    VERBATIM)
+  list(APPEND man_pages ${compressed})
+  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+endforeach()
+add_custom_target(kalvimorena_man_page ALL DEPENDS ${man_pages})
 
 # ---- Debian package ----
 set(CPACK_GENERATOR DEB)

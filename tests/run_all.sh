@@ -4,10 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# locales: the sources the tests compile their locales from; cups-daemon, cups-client and
-# cups-filters: a real spooler with its text filter, for the printout through it.
+# gettext: msgfmt compiles the message catalogues; locales: the sources the tests compile their
+# locales from; cups-daemon, cups-client and cups-filters: a real spooler with its text filter,
+# for the printout through it.
 packages=(cmake g++ make libgtest-dev libncurses-dev libvterm-dev pkg-config dpkg-dev groff-base
-  clang-16 libclang-rt-16-dev locales cups-daemon cups-client cups-filters)
+  clang-16 libclang-rt-16-dev gettext locales cups-daemon cups-client cups-filters)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -30,29 +30,38 @@ quietly() {
   }
 }
 
-# The files under $root are exactly the program and its manual page under $prefix, and both
-# work.
+# The files under $root are exactly the program, its manual pages in English and Czech and its
+# Czech messages under $prefix, and all of them work.
 check_tree() {
   local root=$1 prefix=$2
   local program="$root/$prefix/bin/kalvimorena"
-  local manual="$root/$prefix/share/man/man6/kalvimorena.6.gz"
+  local catalogue="$root/$prefix/share/locale/cs/LC_MESSAGES/kalvimorena.mo"
 
   local expected actual
-  expected=$(printf '%s\n' "./$prefix/bin/kalvimorena" "./$prefix/share/man/man6/kalvimorena.6.gz")
+  expected=$(printf '%s\n' "./$prefix/bin/kalvimorena" \
+    "./$prefix/share/locale/cs/LC_MESSAGES/kalvimorena.mo" \
+    "./$prefix/share/man/cs/man6/kalvimorena.6.gz" "./$prefix/share/man/man6/kalvimorena.6.gz")
   actual=$(cd "$root" && find . -not -type d | sort)
   [ "$actual" = "$expected" ] || fail "installed files are"$'\n'"$actual"$'\n'"not"$'\n'"$expected"
   [ -x "$program" ] || fail "$program is not executable"
 
-  gzip -t "$manual" || fail "$manual is not gzip data"
-  gzip -dc "$manual" | grep -q '^\.TH KALVIMORENA 6 ' || fail "$manual has no KALVIMORENA(6) title"
-  local warnings
-  warnings=$(gzip -dc "$manual" | groff -man -Tutf8 -ww -z 2>&1) ||
-    fail "groff cannot format $manual"
-  [ -z "$warnings" ] || fail "groff warns about $manual:"$'\n'"$warnings"
+  local manual
+  for manual in "$root/$prefix/share/man/man6/kalvimorena.6.gz" \
+    "$root/$prefix/share/man/cs/man6/kalvimorena.6.gz"; do
+    gzip -t "$manual" || fail "$manual is not gzip data"
+    gzip -dc "$manual" | grep -q '^\.TH KALVIMORENA 6 ' || fail "$manual has no KALVIMORENA(6) title"
+    local warnings
+    # -k: the Czech page is UTF-8, as its first line says.
+    warnings=$(gzip -dc "$manual" | groff -k -man -Tutf8 -ww -z 2>&1) ||
+      fail "groff cannot format $manual"
+    [ -z "$warnings" ] || fail "groff warns about $manual:"$'\n'"$warnings"
+  done
+  msgunfmt "$catalogue" | grep -q '^msgstr "chyba zápisu: %s"$' ||
+    fail "$catalogue holds no Czech messages"
 
   local answer
   answer=$("$program" --version </dev/null) || fail "$program --version failed"
-  [ "$answer" = "kalvimorena $version" ] || fail "$program --version said '$answer'"
+  [ "${answer%%$'\n'*}" = "kalvimorena $version" ] || fail "$program --version said '$answer'"
   # An answer that cannot be written is a failure, not an answer.
   local status=0
   "$program" --help >/dev/full 2>/dev/null || status=$?
