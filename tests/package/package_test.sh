@@ -56,7 +56,7 @@ check_tree() {
       fail "groff cannot format $manual"
     [ -z "$warnings" ] || fail "groff warns about $manual:"$'\n'"$warnings"
   done
-  msgunfmt "$catalogue" | grep -q '^msgstr "chyba zápisu: %s"$' ||
+  grep -qx 'msgstr "chyba zápisu: %s"' <<<"$(msgunfmt "$catalogue")" ||
     fail "$catalogue holds no Czech messages"
 
   local answer
@@ -67,7 +67,8 @@ check_tree() {
   "$program" --help >/dev/full 2>/dev/null || status=$?
   [ $status -eq 1 ] || fail "$program --help into a full disk exited with $status"
 
-  KALVIMORENA_BINARY=$program "$checker" || fail "the installed program in a terminal"
+  KALVIMORENA_BINARY=$program TEXTDOMAINDIR="$root/$prefix/share/locale" "$checker" ||
+    fail "the installed program in a terminal"
 }
 
 case $mode in
