@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "support/fake_host.h"
 #include "support/readable_bytes.h"
 #include "support/utf8.h"
+#include "text/cp437.h"
 
 namespace testing_support {
 namespace {
@@ -26,7 +26,7 @@ std::string AsTextFile(const std::string& paper) {
       text += '\n';
       ++i;
     } else {
-      AppendUtf8(text, console::kCp437ToUnicode[static_cast<unsigned char>(paper[i])]);
+      AppendUtf8(text, text::kCp437ToUnicode[static_cast<unsigned char>(paper[i])]);
     }
   }
   return text;

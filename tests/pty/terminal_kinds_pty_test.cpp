@@ -3,12 +3,7 @@
 // refusal where no full screen can be drawn.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +11,7 @@
 #include "pty/pty_session.h"
 #include "pty/terminal_output.h"
 #include "support/readable_bytes.h"
+#include "support/terminal_types.h"
 
 namespace testing_support {
 namespace {
@@ -59,19 +55,21 @@ bool CursorHidden(PtySession& session) {
   return session.WaitFor([&] { return !session.CursorVisible(); }, kPatience);
 }
 
-// The results leave the cursor after the third task line, at (24, 21): outside a 60x20
-// terminal, where it is hidden, however often the terminal changes size; at the menu it
-// stands after item 0, at (49, 13), inside the part shown.
+// The results leave the cursor after the third task line, on row 21: outside a 60x20 terminal,
+// where it is hidden, however often the terminal changes size; at the menu it stands after
+// item 0, at (49, 13), inside the part shown.
 TEST_P(SmallTerminalTest, TheCursorIsHiddenWhileItBelongsOutsideThePartShown) {
   const TerminalCase& test = GetParam();
+  const CursorPosition results = *StageScreen(Stage::kResults).cursor;
+  ASSERT_EQ(results.row, 21);
   PtySession session(ProgramOptions(test.environment));
   ASSERT_TRUE(ReachStage(session, Stage::kResults));
-  EXPECT_TRUE(CursorShownAt(session, {24, 21}));
+  EXPECT_TRUE(CursorShownAt(session, results));
 
   session.Resize(60, 20);
   EXPECT_TRUE(CursorHidden(session));
   session.Resize(80, 25);
-  EXPECT_TRUE(CursorShownAt(session, {24, 21}));
+  EXPECT_TRUE(CursorShownAt(session, results));
   session.Resize(60, 20);
   EXPECT_TRUE(CursorHidden(session));
 
@@ -182,21 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A terminal that cannot show the screen ----
 
-// A terminfo folder holding one type that has everything but cursor addressing, as a printing
-// terminal does.
-std::string TerminfoWithoutCursorAddressing() {
-  const std::string folder =
-      ::testing::TempDir() + "kalvimorena_terminfo_" + std::to_string(getpid());
-  const std::string source = folder + ".src";
-  std::ofstream(source) << "kalvimorena-nocup|a terminal that cannot place the cursor,\n"
-                           "\tam, cols#80, lines#25, bel=^G, cr=\\r, cud1=\\n, ind=\\n,\n"
-                           "\tclear=\\E[H\\E[J, smcup=\\E[?1049h, rmcup=\\E[?1049l,\n";
-  std::filesystem::create_directories(folder);
-  const std::string command = "tic -x -o '" + folder + "' '" + source + "' 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::filesystem::remove(source);
-  return folder;
-}
+// A type that has everything but cursor addressing, as a printing terminal does.
+constexpr std::string_view kWithoutCursorAddressing = R"(kalvimorena-nocup|cannot place the cursor,
+	am, cols#80, lines#25, bel=^G, cr=\r, cud1=\n, ind=\n,
+	clear=\E[H\E[J, smcup=\E[?1049h, rmcup=\E[?1049l,
+)";
 
 struct RefusalCase {
   const char* name;
@@ -210,19 +198,23 @@ void PrintTo(const RefusalCase& test, std::ostream* out) {
 
 class CursorAddressingTest : public ::testing::TestWithParam<RefusalCase> {
  protected:
-  static void SetUpTestSuite() { terminfo_ = TerminfoWithoutCursorAddressing(); }
-  static void TearDownTestSuite() { std::filesystem::remove_all(terminfo_); }
-  static std::string terminfo_;
+  static void SetUpTestSuite() { types_ = new TerminalTypes(kWithoutCursorAddressing); }
+  static void TearDownTestSuite() {
+    delete types_;
+    types_ = nullptr;
+  }
+  static TerminalTypes* types_;
   PrinterFileCleanup cleanup_;
 };
-std::string CursorAddressingTest::terminfo_;
+TerminalTypes* CursorAddressingTest::types_ = nullptr;
 
 // Nothing reaches the terminal, not even a mode: one line on standard error and status 1. A
 // type the database does not know, or none at all, is drawn with plain ANSI as before.
 TEST_P(CursorAddressingTest, ATypeThatCannotPlaceTheCursorIsRefusedUntouched) {
+  ASSERT_TRUE(types_->Compiled()) << "tic did not take the test's type";
   const RefusalCase& test = GetParam();
   PtyOptions options = ProgramOptions(test.environment);
-  options.environment.push_back("TERMINFO=" + terminfo_);
+  options.environment.push_back("TERMINFO=" + types_->Database());
   options.stderrTarget = StreamTarget::kPipe;
   PtySession session(options);
   if (test.complaint[0] == '\0') {
