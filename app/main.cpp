@@ -5,12 +5,12 @@
 #include <getopt.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 
 #include "app/reading.h"
 #include "app/shell.h"
 #include "console/messages.h"
+#include "console/plain_output.h"
 
 #ifndef KALVIMORENA_VERSION
 #error "KALVIMORENA_VERSION must be defined by the build (the project's version)"
@@ -57,29 +57,12 @@ constexpr const char* kVersion[] = {
                    "There is NO WARRANTY, to the extent permitted by law.\n"),
 };
 
-bool WriteAll(const char* text) {
-  std::size_t count = std::strlen(text);
-  while (count > 0) {
-    const ssize_t written = write(STDOUT_FILENO, text, count);
-    if (written > 0) {
-      text += written;
-      count -= static_cast<std::size_t>(written);
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-  }
-  return true;
-}
-
 // An answer that could not be written (a closed pipe, a full disk) is a failure, not a help.
 template <std::size_t N>
 int Answer(const char* const (&parts)[N], bool translated) {
   for (const char* part : parts) {
-    if (!WriteAll(translated ? Translated(part) : part)) {
-      const int error = errno;
+    const char* text = translated ? Translated(part) : part;
+    if (const int error = console::WriteToStandardOutput(text, std::strlen(text))) {
       console::Complain("write error: %s", console::ErrorText(error));
       return 1;
     }

@@ -19,7 +19,7 @@ std::size_t EncodeForOutput(const std::uint8_t* text, std::size_t length, char* 
   return stored;
 }
 
-bool StandardOutputPrinter::Send(const char* bytes, std::size_t count) {
+int WriteToStandardOutput(const char* bytes, std::size_t count) {
   while (count > 0) {
     const ssize_t written = write(STDOUT_FILENO, bytes, count);
     if (written > 0) {
@@ -28,11 +28,10 @@ bool StandardOutputPrinter::Send(const char* bytes, std::size_t count) {
     } else if (written < 0 && errno == EINTR) {
       continue;
     } else {
-      failure_ = written < 0 ? errno : EIO;
-      return false;
+      return written < 0 ? errno : EIO;
     }
   }
-  return true;
+  return 0;
 }
 
 bool StandardOutputPrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
@@ -47,7 +46,8 @@ bool StandardOutputPrinter::WriteLine(const std::uint8_t* bytes, std::size_t len
     bytes += piece;
     length -= piece;
     if (length == 0 && ended) encoded[count++] = '\n';
-    if (!Send(encoded, count)) return false;
+    failure_ = WriteToStandardOutput(encoded, count);
+    if (failure_ != 0) return false;
   } while (length > 0);
   return true;
 }

@@ -13,6 +13,10 @@ namespace console {
 // bytes for each of the text's; returns how many were stored.
 std::size_t EncodeForOutput(const std::uint8_t* text, std::size_t length, char* out);
 
+// Writes all the bytes on standard output, however many writes that takes; 0 when done, else
+// the error number of the write that failed.
+int WriteToStandardOutput(const char* bytes, std::size_t count);
+
 // Writes each printed line to standard output, ended by a line feed alone as a text file's
 // lines are, in the output's characters.
 class StandardOutputPrinter final : public PrinterDevice {
@@ -22,8 +26,6 @@ class StandardOutputPrinter final : public PrinterDevice {
   int Failure() const { return failure_; }
 
  private:
-  bool Send(const char* bytes, std::size_t count);
-
   int failure_ = 0;
 };
 
