@@ -22,19 +22,17 @@ struct DateField {
   int min;
   int max;
 };
-// clang-format off
 constexpr DateField kDateFields[3] = {
     // TRANSLATORS: fields of a date of birth, named in the messages on a refused date.
     {console::ForTranslation("day"), 1, 31},
     {console::ForTranslation("month"), 1, 12},
     {console::ForTranslation("year"), 1900, 1989},
 };
-// clang-format on
 
 constexpr int kMaxNameLength = 80;  // the form's name field
 
-// Reads one field of the date at `text`, up to the next full stop or the end; -1 when it is
-// not a number of decimal digits. A value too large for any field comes back as a large one.
+// The value of one field of the date; -1 when it is not a number of decimal digits. A value too
+// large for any field comes back as a large one, never wrapped round.
 int FieldValue(std::string_view text) {
   if (text.empty()) return -1;
   int value = 0;

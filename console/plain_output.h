@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "console/host.h"
 
@@ -33,7 +34,8 @@ class StandardOutputPrinter final : public PrinterDevice {
 class NoScreenHost final : public Host {
  public:
   void Present() override {}
-  std::size_t ReadInput(std::uint8_t*, std::size_t, int) override { return 0; }
+  // Never asked: a reading without a screen waits for no key.
+  std::size_t ReadInput(std::uint8_t*, std::size_t, int) override { std::abort(); }
   void Sleep(unsigned) override {}
   void Bell() override {}
   [[noreturn]] void Exit(int status, std::string_view report) override;
