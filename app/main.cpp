@@ -51,7 +51,7 @@ constexpr const char* kHelp[] = {
 
 constexpr const char* kVersion[] = {
     "kalvimorena " KALVIMORENA_VERSION "\n",
-    ForTranslation("Copyright (C) 2026 KALVIMORENA maintainers\n"
+    ForTranslation("Copyright (C) 2026 KALVIMORENA developers\n"
                    "License MIT: <https://opensource.org/license/mit>\n"
                    "This is free software: you are free to change and redistribute it.\n"
                    "There is NO WARRANTY, to the extent permitted by law.\n"),

@@ -49,7 +49,7 @@ if(XGETTEXT_PROGRAM AND MSGMERGE_PROGRAM)
             --add-comments=TRANSLATORS --package-name=kalvimorena
             --package-version=${PROJECT_VERSION}
             --msgid-bugs-address=maintainers@kalvimorena.invalid
-            "--copyright-holder=KALVIMORENA maintainers" --no-location --sort-output
+            "--copyright-holder=KALVIMORENA developers" --no-location --sort-output
             -o po/kalvimorena.pot ${message_sources}
     ${merges}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

@@ -71,7 +71,7 @@ TEST_F(InstalledProgram, DrawsTheMenuAndEndsWithZero) {
 
 constexpr const char* kVersionText =
     "kalvimorena " KALVIMORENA_VERSION
-    "\nCopyright (C) 2026 KALVIMORENA maintainers\n"
+    "\nCopyright (C) 2026 KALVIMORENA developers\n"
     "License MIT: <https://opensource.org/license/mit>\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                   StreamTarget::kTerminal,
                   0,
                   "kalvimorena " KALVIMORENA_VERSION "\nCopyright (C) 2026 KALVIMORENA "
-                  "maintainers\nLicence MIT: <https://opensource.org/license/mit>\n",
+                  "developers\nLicence MIT: <https://opensource.org/license/mit>\n",
                   ""},
         CzechCase{"UnknownOption",
                   {"--foo"},
