@@ -1,6 +1,7 @@
 #include "console/screen_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 

@@ -165,7 +165,7 @@ TEST_F(ConsoleModel, TheRuntimeErrorReportIsInTheUsersLanguage) {
   // after that, with the build's catalogues and the locales compiled for the tests.
   Translated("day");
   bindtextdomain(kProgramName, KALVIMORENA_BUILD_LOCALEDIR);
-  setenv("LOCPATH", KALVIMORENA_TEST_LOCPATH, 1);
+  setenv("LOCPATH", KALVIMORENA_TEST_LOCALES, 1);
   struct CzechLocale {
     CzechLocale() : set(setlocale(LC_ALL, "cs_CZ.UTF-8") != nullptr) {}
     ~CzechLocale() {
@@ -174,7 +174,7 @@ TEST_F(ConsoleModel, TheRuntimeErrorReportIsInTheUsersLanguage) {
     }
     bool set;
   } czech;
-  ASSERT_TRUE(czech.set) << "no cs_CZ.UTF-8 in " KALVIMORENA_TEST_LOCPATH;
+  ASSERT_TRUE(czech.set) << "no cs_CZ.UTF-8 in " KALVIMORENA_TEST_LOCALES;
 
   ioStatus = kInvalidNumericFormat;
   try {

@@ -214,7 +214,7 @@ TEST_F(InstalledProgram, AnAnswerThatCannotBeWrittenSaysWhy) {
 // the installed program runs (TEXTDOMAINDIR from the package test), else the build's.
 std::vector<std::string> CzechEnvironment() {
   const char* catalogues = std::getenv("TEXTDOMAINDIR");
-  return {"LC_ALL=cs_CZ.UTF-8", "LOCPATH=" KALVIMORENA_TEST_LOCPATH,
+  return {"LC_ALL=cs_CZ.UTF-8", "LOCPATH=" KALVIMORENA_TEST_LOCALES,
           std::string("TEXTDOMAINDIR=") +
               (catalogues != nullptr ? catalogues : KALVIMORENA_BUILD_LOCALEDIR)};
 }
