@@ -3,10 +3,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "console/charset.h"
 #include "console/key_decoder.h"
 #include "console/messages.h"
 #include "console/plain_output.h"
 #include "console/services.h"
+#include "console/terminal_charset.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/compute_past_life.h"
 #include "report/results.h"
@@ -75,31 +77,41 @@ bool TakeDate(const char* date) {
   return true;
 }
 
-// The name as the form takes it when typed: each character decoded as a key, what the form's
-// line leaves out (keys without a character, control keys) dropped, cut to the field's length.
+// The name as the form takes it when typed: in the locale's character set, each character
+// decoded as a key, what the form's line leaves out (keys without a character, control keys)
+// dropped, cut to the field's length.
 text::Text TypedName(const char* name) {
-  console::KeyDecoder decoder;
+  console::KeyDecoder keys;
   text::Text typed;
-  const std::size_t length = std::strlen(name);
-  auto take = [&] {
+  auto take = [&](const std::uint8_t* utf8, std::size_t count) {
+    keys.Feed(utf8, count);
     std::uint8_t code = 0;
-    while (decoder.Pop(code)) {
+    while (keys.Pop(code)) {
       if (code == 0) {
-        decoder.Pop(code);  // a key's second part
+        keys.Pop(code);  // a key's second part
       } else if (code >= 32 && code != 127 && typed.length < kMaxNameLength) {
         typed.Append(static_cast<char>(code));
       }
     }
   };
-  // A piece at a time, so the decoder's queue never fills.
-  constexpr std::size_t kPiece = 256;
-  for (std::size_t at = 0; at < length; at += kPiece) {
-    decoder.Feed(reinterpret_cast<const std::uint8_t*>(name) + at,
-                 length - at < kPiece ? length - at : kPiece);
-    take();
+  console::CharsetDecoder locale;
+  if (const char* charset = console::LocaleCharset()) locale.Open(charset);
+  // A piece at a time, so that the key decoder's queue never fills.
+  constexpr std::size_t kPiece = 128;
+  const auto* rest = reinterpret_cast<const std::uint8_t*>(name);
+  for (std::size_t left = std::strlen(name); left > 0;) {
+    const std::size_t piece = left < kPiece ? left : kPiece;
+    if (locale.IsOpen()) {
+      std::uint8_t utf8[(kPiece + console::CharsetDecoder::kMaxHeld) * 3];
+      take(utf8, locale.Decode(rest, piece, utf8, sizeof utf8));
+    } else {
+      take(rest, piece);
+    }
+    rest += piece;
+    left -= piece;
   }
-  decoder.Flush();
-  take();
+  keys.Flush();
+  take(nullptr, 0);
   return typed;
 }
 

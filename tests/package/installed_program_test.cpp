@@ -226,6 +226,7 @@ struct CzechCase {
   int status;
   const char* output;  // the start of standard output
   const char* error;   // the whole of standard error
+  std::vector<std::string> environment = {};
 };
 
 void PrintTo(const CzechCase& test, std::ostream* out) {
@@ -240,6 +241,7 @@ TEST_P(CzechMessages, SpeakCzechWhereTheLocaleIsCzech) {
   const CzechCase& test = GetParam();
   PtyOptions options = Options(test.arguments);
   for (std::string& setting : CzechEnvironment()) options.environment.push_back(setting);
+  for (const std::string& setting : test.environment) options.environment.push_back(setting);
   options.stdinTarget = test.input;
   options.stdoutTarget = StreamTarget::kPipe;
   options.stderrTarget = StreamTarget::kPipe;
@@ -286,6 +288,13 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "",
                   "kalvimorena: potřebuje terminál na standardním vstupu i výstupu\n"},
+        CzechCase{"UnknownPrinterCharset",
+                  {},
+                  StreamTarget::kTerminal,
+                  2,
+                  "",
+                  "kalvimorena: KALVIMORENA_PRINTER_CHARSET: neznámá znaková sada „no-such-set“\n",
+                  {"KALVIMORENA_PRINTER_CHARSET=no-such-set"}},
         // The reading itself is the printout's Czech whatever the locale.
         CzechCase{"Reading",
                   {"--reading", "17.11.1989"},

@@ -5,10 +5,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
+#include "support/charset_text.h"
 #include "support/fake_host.h"
 #include "support/readable_bytes.h"
 #include "support/utf8.h"
@@ -81,6 +84,60 @@ INSTANTIATE_TEST_SUITE_P(
         // A day past the month's end counts on; the name is cut to 80 as the form cuts it.
         ReadingCase{"LongNameLateDay", "31.2.1950", "31\r2\r1950\r" + kLongName + "\r", kLongName},
         ReadingCase{"HyphenName", "1.1.1900", "1\r1\r1900\r-Jan\r", "-Jan"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- In the locale's character set ----
+
+struct LocaleCase {
+  const char* name;
+  const char* locale;
+  const char* charset;
+  const char* folded;       // the printout's letters the set lacks, each written without its accent
+  const char* readingName;  // UTF-8; given in the locale's set
+};
+
+void PrintTo(const LocaleCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+// The text with each of `folded`'s letters written without its accent.
+std::string Folded(std::string text, std::string_view folded) {
+  constexpr std::pair<const char*, char> kPlain[] = {{"é", 'e'}, {"á", 'a'}, {"í", 'i'},
+                                                     {"ó", 'o'}, {"ú", 'u'}, {"ñ", 'n'}};
+  for (const auto& [letter, plain] : kPlain) {
+    if (folded.find(letter) == std::string_view::npos) continue;
+    for (std::size_t at; (at = text.find(letter)) != std::string::npos;) {
+      text.replace(at, std::string_view(letter).size(), 1, plain);
+    }
+  }
+  return text;
+}
+
+class ReadingInLocaleTest : public ::testing::TestWithParam<LocaleCase> {};
+
+// The lines are those of the printout in the locale's set, each letter the set lacks without
+// its accent; the name given in that set is taken as the same letters typed into the form.
+TEST_P(ReadingInLocaleTest, WritesTheLinesInTheLocalesCharacterSet) {
+  const LocaleCase& test = GetParam();
+  PtyOptions options =
+      ProgramOptions({std::string("LC_ALL=") + test.locale, "LOCPATH=" KALVIMORENA_TEST_LOCALES});
+  options.arguments = {"--reading", "17.11.1989", InCharset(test.charset, test.readingName)};
+  options.stdoutTarget = StreamTarget::kPipe;
+  options.stderrTarget = StreamTarget::kPipe;
+  PtySession session(options);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+  const std::string printed =
+      AsTextFile(PrintedResults(std::string("17\r11\r1989\r") + test.readingName + "\r"));
+  EXPECT_EQ(session.StdoutPipeText(), InCharset(test.charset, Folded(printed, test.folded)));
+  EXPECT_EQ(session.StderrPipeText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ReadingInLocaleTest,
+    ::testing::Values(LocaleCase{"Latin2", "cs_CZ.ISO-8859-2", "ISO-8859-2", "ñ", "Jan Nováček"},
+                      // Russian has none of the printout's accented letters, and the name's
+                      // Cyrillic is no character of the form's.
+                      LocaleCase{"Koi8r", "ru_RU.KOI8-R", "KOI8-R", "éáíóúñ", "Иван Jan"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A reading that cannot be written says why, and fails.
