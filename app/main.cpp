@@ -34,11 +34,12 @@ constexpr const char* kHelp[] = {
         "Menu keys: 1 enter the date of birth and the name, 2 show the reading again,\n"
         "3 show and print it, 0 quit; Ctrl-C quits at once. In the form Enter confirms\n"
         "a field, Backspace erases, Escape clears the line. Any key leaves the reading.\n"),
-    ForTranslation("\n"
-                   "Printouts go to KALVIMORENA_PRINTER: a device or file (appended to), or\n"
-                   "'|command args' to run a print command; when unset, /dev/lp0, else lp.\n"
-                   "They are in UTF-8, or in code page 437 on a device; KALVIMORENA_PRINTER_CHARSET\n"
-                   "names another character set (CP437, ISO-8859-2 ...).\n"),
+    ForTranslation(
+        "\n"
+        "Printouts go to KALVIMORENA_PRINTER: a device or file (appended to), or\n"
+        "'|command args' to run a print command; when unset, /dev/lp0, else lp.\n"
+        "They are in UTF-8, or in code page 437 on a device; KALVIMORENA_PRINTER_CHARSET\n"
+        "names another character set (CP437, ISO-8859-2 ...).\n"),
     ForTranslation("\n"
                    "  -h, --help        show this help and exit\n"
                    "  -V, --version     show the version and exit\n"
