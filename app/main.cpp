@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The command line: without arguments the program runs; `--help` and `--version` answer on
-// standard output and end, and anything else is refused. The answers are plain write(2)s made
-// before the terminal is touched, so they work in a pipe, under a script, or with no terminal.
+// The command line, in the manner of a GNU tool: without arguments the program runs; `--help`
+// and `--version` answer on standard output and end; `--reading` writes a reading without a
+// screen. The answers are plain write(2)s made before the terminal is touched, so they work in
+// a pipe, under a script, or with no terminal; only they read the locale and the messages.
+#include <getopt.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <string_view>
+#include <cstring>
 
+#include "app/reading.h"
 #include "app/shell.h"
+#include "console/messages.h"
+#include "console/plain_output.h"
 
 #ifndef KALVIMORENA_VERSION
 #error "KALVIMORENA_VERSION must be defined by the build (the project's version)"
@@ -15,71 +19,131 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: kalvimorena [--help | --version]\n"
-    "\n"
-    "A full-screen reading, in Czech, of a person's past life, worked out from the date\n"
-    "of birth (1.1.1900 to 31.12.1989) and the name; it can also be printed.\n"
-    "It is made for a terminal of 80x25 or larger.\n"
-    "\n"
-    "Menu keys: 1 enter the date of birth and the name, 2 show the reading again,\n"
-    "3 show and print it, 0 quit; Ctrl-C quits at once. In the form Enter confirms a\n"
-    "field, Backspace erases, Escape clears the line. Any key leaves the reading.\n"
-    "\n"
-    "Printouts go to KALVIMORENA_PRINTER: a device or file (appended to), or\n"
-    "'|command args' to run a print command; when unset, /dev/lp0, else lp.\n"
-    "They are in UTF-8, or in code page 437 on a device; KALVIMORENA_PRINTER_CHARSET\n"
-    "names another character set (CP437, ISO-8859-2 ...).\n"
-    "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
-    "\n"
-    "See kalvimorena(6).\n";
+using console::ForTranslation;
+using console::Translated;
 
-constexpr std::string_view kVersion = "kalvimorena " KALVIMORENA_VERSION "\n";
+// The help, in parts so that a translator meets them one at a time.
+constexpr const char* kHelp[] = {
+    ForTranslation("Usage: kalvimorena [OPTION]\n"
+                   "  or:  kalvimorena --reading DD.MM.YYYY [NAME]\n"
+                   "\n"
+                   "A full-screen reading, in Czech, of a person's past life, worked out from the\n"
+                   "date of birth (1.1.1900 to 31.12.1989) and the name; it can also be printed.\n"
+                   "It is made for a terminal of 80x25 or larger.\n"),
+    ForTranslation(
+        "\n"
+        "Menu keys: 1 enter the date of birth and the name, 2 show the reading again,\n"
+        "3 show and print it, 0 quit; Ctrl-C quits at once. In the form Enter confirms\n"
+        "a field, Backspace erases, Escape clears the line. Any key leaves the reading.\n"),
+    ForTranslation(
+        "\n"
+        "Printouts go to KALVIMORENA_PRINTER: a device or file (appended to), or\n"
+        "'|command args' to run a print command; when unset, /dev/lp0, else lp.\n"
+        "They are in UTF-8, or in code page 437 on a device; KALVIMORENA_PRINTER_CHARSET\n"
+        "names another character set (CP437, ISO-8859-2 ...).\n"),
+    ForTranslation("\n"
+                   "  -h, --help        show this help and exit\n"
+                   "  -V, --version     show the version and exit\n"
+                   "      --reading DD.MM.YYYY [NAME]\n"
+                   "                    write the printout's lines of that reading on standard\n"
+                   "                    output, with no terminal, and exit\n"
+                   "\n"
+                   "See kalvimorena(6).\n"),
+};
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = write(fd, text.data(), text.size());
-    if (written > 0) {
-      text.remove_prefix(static_cast<std::size_t>(written));
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
+constexpr const char* kVersion[] = {
+    "kalvimorena " KALVIMORENA_VERSION "\n",
+    ForTranslation("Copyright (C) 2026 KALVIMORENA developers\n"
+                   "License MIT: <https://opensource.org/license/mit>\n"
+                   "This is free software: you are free to change and redistribute it.\n"
+                   "There is NO WARRANTY, to the extent permitted by law.\n"),
+};
 
 // An answer that could not be written (a closed pipe, a full disk) is a failure, not a help.
-int Answer(std::string_view text) {
-  return WriteAll(STDOUT_FILENO, text) ? 0 : 1;
+template <std::size_t N>
+int Answer(const char* const (&parts)[N], bool translated) {
+  for (const char* part : parts) {
+    const char* text = translated ? Translated(part) : part;
+    if (const int error = console::WriteToStandardOutput(text, std::strlen(text))) {
+      console::Complain("write error: %s", console::ErrorText(error));
+      return 1;
+    }
+  }
+  return 0;
 }
 
-// What was wrong, on one line, then the usage.
-int Refuse(std::string_view problem, std::string_view argument = {}) {
-  WriteAll(STDERR_FILENO, "kalvimorena: ");
-  WriteAll(STDERR_FILENO, problem);
-  WriteAll(STDERR_FILENO, argument);
-  WriteAll(STDERR_FILENO, "\n");
-  WriteAll(STDERR_FILENO, kUsage);
+int Help() {
+  return Answer(kHelp, true);
+}
+
+int Version() {
+  // The first line is the program's name and version, whatever the language.
+  const char* const parts[] = {kVersion[0], Translated(kVersion[1])};
+  return Answer(parts, false);
+}
+
+// A usage error: what was wrong on one line, then where to learn more.
+int UsageError() {
+  const char* text = Translated("Try 'kalvimorena --help' for more information.\n");
+  [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, text, std::strlen(text));
   return 2;
 }
 
-bool IsOption(std::string_view argument) {
-  return argument == "--help" || argument == "--version";
-}
+enum LongOnly { kReading = 256 };
+
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"reading", required_argument, nullptr, kReading},
+    {nullptr, 0, nullptr, 0},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc <= 1) app::MainMenu();
-  const std::string_view first = argv[1];
-  if (argc == 2 && first == "--help") return Answer(kUsage);
-  if (argc == 2 && first == "--version") return Answer(kVersion);
-  for (int i = 1; i < argc; ++i) {
-    if (!IsOption(argv[i])) return Refuse("unrecognised argument: ", argv[i]);
+
+  // getopt reports nothing itself (opterr): its messages would come in the C locale's English
+  // and under whatever name the program was started by.
+  opterr = 0;
+  const char* date = nullptr;
+  for (;;) {
+    const int option = getopt_long(argc, argv, ":hV", kOptions, nullptr);
+    if (option == -1) break;
+    switch (option) {
+      case 'h':
+        return Help();
+      case 'V':
+        return Version();
+      case kReading:
+        date = optarg;
+        break;
+      case ':':
+        console::Complain("option '%s' requires an argument", argv[optind - 1]);
+        return UsageError();
+      default:
+        if (optopt == 0) {
+          console::Complain("unrecognised option '%s'", argv[optind - 1]);
+        } else if (optopt == 'h' || optopt == 'V') {
+          // Only the long forms can be given an argument: --help=x.
+          const char* given = argv[optind - 1];
+          console::Complain("option '%.*s' does not take an argument",
+                            static_cast<int>(std::strcspn(given, "=")), given);
+        } else {
+          console::Complain("invalid option -- '%c'", optopt);
+        }
+        return UsageError();
+    }
   }
-  return Refuse("one option at a time");
+
+  // Operands: only a reading's name.
+  const int operands = argc - optind;
+  if (date != nullptr && operands <= 1) {
+    return app::WriteReading(date, operands == 1 ? argv[optind] : "");
+  }
+  if (operands > 0) {
+    console::Complain("extra operand '%s'", argv[date != nullptr ? optind + 1 : optind]);
+    return UsageError();
+  }
+  app::MainMenu();
 }

@@ -2,7 +2,8 @@
 # Installing the program as a Linux game is installed, and its Debian package.
 #
 #   cmake --install build [--prefix /usr/local]  ->  games/kalvimorena,
-#       share/man/man6/kalvimorena.6.gz, share/doc/kalvimorena/{copyright,changelog.gz}
+#       share/man/man6/kalvimorena.6.gz, share/man/cs/man6/kalvimorena.6.gz,
+#       share/locale/cs/LC_MESSAGES/kalvimorena.mo, share/doc/kalvimorena/{copyright,changelog.gz}
 #   cpack -G DEB --config build/CPackConfig.cmake  ->  kalvimorena_<version>_<arch>.deb (prefix /usr)
 include(GNUInstallDirs)
 
@@ -16,19 +17,26 @@ install(TARGETS kalvimorena RUNTIME DESTINATION games)
 # time out of the archive, so the same file always gives the same bytes.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 function(kalvimorena_gzip source compressed)
+  get_filename_component(folder ${compressed} DIRECTORY)
   add_custom_command(
     OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${GZIP_PROGRAM} -9 -n -c ${source} > ${compressed}
     DEPENDS ${source}
     COMMENT "Compressing ${source}"
     VERBATIM)
 endfunction()
-set(KALVIMORENA_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/kalvimorena.6.gz)
+# The English page is docs/kalvimorena.6, each translation docs/<language>/kalvimorena.6.
 set(KALVIMORENA_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-kalvimorena_gzip(${CMAKE_CURRENT_SOURCE_DIR}/docs/kalvimorena.6 ${KALVIMORENA_MAN_PAGE})
 kalvimorena_gzip(${CMAKE_CURRENT_SOURCE_DIR}/docs/changelog ${KALVIMORENA_CHANGELOG})
-add_custom_target(kalvimorena_docs ALL DEPENDS ${KALVIMORENA_MAN_PAGE} ${KALVIMORENA_CHANGELOG})
-install(FILES ${KALVIMORENA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+set(KALVIMORENA_DOCS ${KALVIMORENA_CHANGELOG})
+foreach(language "" cs)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man/${language}/kalvimorena.6.gz)
+  kalvimorena_gzip(${CMAKE_CURRENT_SOURCE_DIR}/docs/${language}/kalvimorena.6 ${compressed})
+  list(APPEND KALVIMORENA_DOCS ${compressed})
+  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+endforeach()
+add_custom_target(kalvimorena_docs ALL DEPENDS ${KALVIMORENA_DOCS})
 
 # The licence as a machine-readable copyright file (Debian's copyright format 1.0, where the MIT
 # licence is called Expat): LICENSE's own text, each line indented and a blank line written ".".

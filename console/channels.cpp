@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "console/host.h"
+#include "console/messages.h"
 #include "console/screen_output.h"
 #include "console/service_state.h"
 #include "console/services.h"
@@ -120,7 +121,8 @@ void CheckIoStatus(const char* file, unsigned line) {
     }
   }
   char report[256];
-  std::snprintf(report, sizeof report, "Runtime error %03d at %s:%u.\n", ioStatus, shown, line);
+  std::snprintf(report, sizeof report, Translated("Runtime error %03d at %s:%u.\n"), ioStatus,
+                shown, line);
   CurrentHost().Exit(ioStatus, report);
 }
 

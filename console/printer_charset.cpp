@@ -2,12 +2,12 @@
 #include "console/printer_charset.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "console/charset.h"
+#include "console/messages.h"
 #include "text/cp437.h"
 
 namespace console {
@@ -90,10 +90,6 @@ bool RecodingPrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
   return printer_->WriteLine(recoded, size);
 }
 
-void WriteError(const char* text) {
-  [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, text, std::strlen(text));
-}
-
 }  // namespace
 
 void TakePrinterCharset() {
@@ -101,11 +97,7 @@ void TakePrinterCharset() {
   const char* charset = std::getenv(kVariable);
   if (charset == nullptr || charset[0] == '\0') return;
   if (named.Open(charset)) return;
-  WriteError("kalvimorena: ");
-  WriteError(kVariable);
-  WriteError(": unknown character set '");
-  WriteError(charset);
-  WriteError("'\n");
+  Complain("%s: unknown character set '%s'", kVariable, charset);
   std::exit(2);
 }
 

@@ -332,6 +332,15 @@ void ScreenWriter::Frame(const std::uint8_t* cells, int cursorColumn, int cursor
     pen_.lineDrawing = false;
   }
 
+  const bool outside = cursorColumn < 1 || cursorColumn > visibleColumns_ || cursorRow < 1 ||
+                       cursorRow > visibleRows_;
+  if (outside && !caps_.cursorHidden.empty()) {
+    if (!cursorHidden_) out.append(caps_.cursorHidden);
+    cursorHidden_ = true;
+    return;
+  }
+  if (cursorHidden_) out.append(caps_.cursorShown);
+  cursorHidden_ = false;
   const int column = std::clamp(cursorColumn, 1, visibleColumns_);
   const int row = std::clamp(cursorRow, 1, visibleRows_);
   MoveTo(offsetColumn_ + column, offsetRow_ + row, out);

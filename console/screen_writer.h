@@ -36,6 +36,10 @@ struct TerminalCaps {
   // smacs and rmacs, for glyphs in the line-drawing set.
   std::string_view enterLineDrawing = {};
   std::string_view leaveLineDrawing = {};
+  // The type's switches that hide and show the cursor (civis, cnorm); empty where it has none.
+  // They must outlive the writer.
+  std::string_view cursorHidden = {};
+  std::string_view cursorShown = {};
 };
 
 namespace screen_writer_detail {
@@ -59,9 +63,13 @@ class ScreenWriter {
   void Configure(const TerminalCaps& caps, int terminalColumns, int terminalRows);
   // What the terminal shows is unknown (after a resume, say): the next frame redraws everything.
   void Invalidate();
+  // The terminal's cursor was made visible behind the writer's back (the modes set anew).
+  void CursorMadeVisible() { cursorHidden_ = false; }
   // Appends to `out` the bytes that make the terminal show `cells` with the cursor at
   // (cursorColumn, cursorRow), sending only what differs from the last frame; appends nothing
-  // at all when nothing differs (cells and cursor).
+  // at all when nothing differs (cells and cursor). A cursor outside the part of the model that
+  // the terminal shows is hidden, where the type can hide it, rather than put on a cell it does
+  // not belong to; elsewhere it stands on the nearest visible cell.
   void Frame(const std::uint8_t* cells, int cursorColumn, int cursorRow, std::string& out);
 
  private:
@@ -81,6 +89,7 @@ class ScreenWriter {
   // The terminal's cursor, 1-based terminal coordinates; row 0 when it is not known.
   int cursorColumn_ = 0;
   int cursorRow_ = 0;
+  bool cursorHidden_ = false;
   // The model as of the last frame; the terminal shows cells that look the same.
   std::uint8_t shown_[kRows * kColumns * 2] = {};
 };

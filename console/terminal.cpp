@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/messages.h"
 #include "console/printer_device.h"
 #include "console/screen_writer.h"
 #include "console/services.h"
@@ -41,6 +42,8 @@ constexpr std::chrono::milliseconds kLeavingWait{500};
 struct Sequences {
   std::string enter;  // alternate screen, no autowrap, Alt as ESC, visible cursor
   std::string leave;  // the same undone, in reverse order
+  std::string cursorHidden;
+  std::string cursorShown;
 };
 
 // The user's settings made raw: keys arrive one by one, unechoed and untranslated.
@@ -145,19 +148,27 @@ Terminal terminal;
 
 void Terminal::Start() {
   if (!isatty(kInputFd) || !isatty(kOutputFd)) {
-    static const char message[] = "kalvimorena: needs a terminal on standard input and output\n";
-    [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, message, sizeof message - 1);
+    Complain("needs a terminal on standard input and output");
+    std::exit(1);
+  }
+  // Before anything reaches the terminal: a type that cannot place the cursor (an editor's
+  // shell buffer, a printing terminal, a serial line set to dumb) would show the frames as a
+  // heap of escape sequences.
+  const TerminalType type = LookUpTerminalType(kOutputFd);
+  const char* term = std::getenv("TERM");
+  if (term != nullptr && (!type.cursorAddressing || std::strcmp(term, "dumb") == 0)) {
+    Complain(
+        "TERM is '%s', a terminal that cannot place the cursor; a full-screen terminal is "
+        "needed",
+        term);
     std::exit(1);
   }
   InstallSignalHandlers();
   if (tcgetattr(kInputFd, &saved_) != 0) {
-    static const char message[] = "kalvimorena: cannot read the terminal's settings\n";
-    [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, message, sizeof message - 1);
+    Complain("cannot read the terminal's settings");
     std::exit(1);
   }
   outputFd_ = OpenOwnOutput();
-
-  const TerminalType type = LookUpTerminalType(kOutputFd);
   caps_.colours = type.colours;
   caps_.bold = type.bold;
   caps_.blink = type.blink;
@@ -171,10 +182,22 @@ void Terminal::Start() {
   const std::string altRestored = type.xtermMeta ? "\x1b[?1036r" : "";
   sequences_.enter =
       type.enterAlternateScreen + altAsEscape + type.autowrapOff + type.cursorVisible;
-  sequences_.leave = "\x1b[0m";
+  // Without an alternate screen the program's screen would stay behind, in its colours, under
+  // whatever the shell writes next: the way out clears it in the terminal's own colours, the
+  // cursor at the top left. GNU screen's entry lists an alternate screen that screen keeps off
+  // unless the user turns it on (altscreen); inside it (STY, and no tmux in between) the screen
+  // is cleared all the same, which where it is on falls on the alternate screen, never seen.
+  // Home and erase to the end (cup, ed) clear on every type.
+  const bool insideGnuScreen = std::getenv("STY") != nullptr && std::getenv("TMUX") == nullptr;
+  const bool clearOnLeaving = type.enterAlternateScreen.empty() || insideGnuScreen;
+  sequences_.leave = clearOnLeaving ? "\x1b[0m\x1b[H\x1b[J" : "\x1b[0m";
   if (const char* charset = LocaleCharset()) UseCharset(charset);
   sequences_.leave +=
       type.autowrapOn + altRestored + type.cursorVisible + type.leaveAlternateScreen;
+  sequences_.cursorHidden = type.cursorHidden;
+  sequences_.cursorShown = type.cursorVisible;
+  caps_.cursorHidden = sequences_.cursorHidden;
+  caps_.cursorShown = sequences_.cursorShown;
 
   raw_ = RawFrom(saved_);
   frame_.reserve(96 * 1024);  // a truecolour frame with every cell changed
@@ -238,6 +261,7 @@ void Terminal::Present() {
   frame_.clear();
   if (pendingEnter_) {
     frame_ += sequences_.enter;
+    writer_.CursorMadeVisible();
     pendingEnter_ = false;
   }
   writer_.Frame(ScreenCells, cursorColumn, cursorRow, frame_);

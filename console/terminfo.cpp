@@ -28,6 +28,7 @@ TerminalType LookUpTerminalType(int fd) {
     type.autowrapOff = "\x1b[?7l";
     type.autowrapOn = "\x1b[?7h";
     type.cursorVisible = "\x1b[?25h";
+    type.cursorHidden = "\x1b[?25l";
     return type;
   }
   const int colours = tigetnum("colors");
@@ -49,7 +50,9 @@ TerminalType LookUpTerminalType(int fd) {
     type.autowrapOff = "\x1b[?7l";
     type.autowrapOn = "\x1b[?7h";
   }
+  type.cursorAddressing = !Capability("cup").empty();
   type.cursorVisible = Capability("cnorm");
+  if (!type.cursorVisible.empty()) type.cursorHidden = Capability("civis");
   return type;
 }
 

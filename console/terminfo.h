@@ -8,6 +8,9 @@ namespace console {
 
 struct TerminalType {
   bool known = false;  // the database has the type named by TERM
+  // The type can place the cursor (cup): without it no full screen can be drawn. An unknown
+  // type is taken to be ANSI, which can.
+  bool cursorAddressing = true;
   int colours = 8;
   bool bold = true;
   bool blink = true;
@@ -20,6 +23,7 @@ struct TerminalType {
   std::string autowrapOff;
   std::string autowrapOn;
   std::string cursorVisible;
+  std::string cursorHidden;  // only where cursorVisible undoes it
 };
 
 // Reads the type of the terminal on `fd`. An unknown type gets plain ANSI sequences.

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The screen model: cursor, colours, wrap and scroll at the screen's edges.
 #include <gtest/gtest.h>
+#include <libintl.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <string>
 
+#include "console/messages.h"
 #include "console/services.h"
 #include "support/fake_host.h"
 
@@ -154,6 +158,33 @@ TEST_F(ConsoleModel, CheckIoStatusEndsTheProgramWithARuntimeErrorReport) {
     EXPECT_EQ(end.status, 106);
     EXPECT_EQ(end.report,
               "Runtime error 106 at tests/console_model_test.cpp:" + std::to_string(line) + ".\n");
+  }
+}
+
+// Where the messages' language is Czech, so is the report; the screen is not touched by it.
+TEST_F(ConsoleModel, TheRuntimeErrorReportIsInTheUsersLanguage) {
+  // The messages take the environment's locale once, at their first use; the test's own comes
+  // after that, with the build's catalogues and the locales compiled for the tests.
+  Translated("day");
+  bindtextdomain(kProgramName, KALVIMORENA_BUILD_LOCALEDIR);
+  setenv("LOCPATH", KALVIMORENA_TEST_LOCALES, 1);
+  struct CzechLocale {
+    CzechLocale() : set(setlocale(LC_ALL, "cs_CZ.UTF-8") != nullptr) {}
+    ~CzechLocale() {
+      setlocale(LC_ALL, "C");
+      unsetenv("LOCPATH");
+    }
+    bool set;
+  } czech;
+  ASSERT_TRUE(czech.set) << "no cs_CZ.UTF-8 in " KALVIMORENA_TEST_LOCALES;
+
+  ioStatus = kInvalidNumericFormat;
+  try {
+    CheckIoStatus();
+    FAIL() << "CheckIoStatus returned with a status pending";
+  } catch (const testing_support::ProgramEnded& end) {
+    EXPECT_EQ(end.report.rfind("Chyba za běhu 106 v tests/console_model_test.cpp:", 0), 0u)
+        << end.report;
   }
 }
 

@@ -9,7 +9,7 @@ source tools/install_packages.sh
 
 # The build's packages, and the tests': GoogleTest; libvterm for the pseudo-terminal tests;
 # dpkg-dev and file for the package's dependencies (dpkg-shlibdeps), lintian to check it, groff
-# and mandoc to check the manual page; clang 14 with its sanitizer and libFuzzer runtimes for
+# and mandoc to check the manual pages; clang 14 with its sanitizer and libFuzzer runtimes for
 # the fuzz targets; locales: the sources the tests compile their locales from; cups (the
 # scheduler, with the cups-driverd that makes a queue's PPD from a driver), cups-client and
 # cups-filters: a real spooler with its text filter, for the printout through it.

@@ -566,6 +566,30 @@ TEST_F(WriterTest, CursorAloneMovesInTheShortestForm) {
   EXPECT_BYTES(Next(99, -3), "\x1b[1;80H");
 }
 
+// A cursor that belongs outside the part of the screen the terminal shows is hidden rather than
+// put on a cell it does not belong to, once; it shows again where it can be seen, a resize
+// included. (A type that cannot hide it has it on the nearest cell, as above.)
+TEST_F(WriterTest, ACursorOutsideTheVisiblePartIsHidden) {
+  TerminalCaps caps = kSixteen;
+  caps.cursorHidden = "\x1b[?25l";
+  caps.cursorShown = "\x1b[?25h";
+  writer.Configure(caps, 60, 20);
+  screen.Fill('.', 0x07);
+  Next(1, 1);
+  EXPECT_BYTES(Next(24, 21), "\x1b[?25l");
+  EXPECT_BYTES(Next(61, 5), "");
+  EXPECT_BYTES(Next(10, 5), "\x1b[?25h\x1b[5;10H");
+  EXPECT_BYTES(Next(24, 21), "\x1b[?25l");
+
+  writer.Configure(caps, 80, 25);
+  EXPECT_TRUE(Next(24, 21).ends_with("\x1b[?25h\x1b[21;24H"));
+  writer.Configure(caps, 60, 20);
+  EXPECT_TRUE(Next(24, 21).ends_with("\x1b[?25l"));
+  // The modes set anew (after a stop) showed it behind the writer's back.
+  writer.CursorMadeVisible();
+  EXPECT_BYTES(Next(24, 21), "\x1b[?25l");
+}
+
 TEST_F(WriterTest, AfterTheLastColumnTheCursorIsPlacedAgain) {
   Start(kSixteen);
   screen.Put(80, 3, 'X', 0x07);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the program takes from a terminal type's terminfo entry: a mode is set only where the
-// entry also lists how to undo it, and autowrap is switched off the ANSI way where a type wraps
-// at once and lists no switch.
+// entry also lists how to undo it (the cursor hidden only where it can be shown again), autowrap
+// is switched off the ANSI way where a type wraps at once and lists no switch, and a type without
+// cursor addressing is known as one.
 #include "console/terminfo.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,15 @@ using testing_support::TerminalTypes;
 constexpr std::string_view kTypes = R"(kvt-paired|every mode with its undoing,
 	am, xenl,
 	colors#256,
-	bold=\E[1m, blink=\E[5m, cnorm=\E[?25h,
+	bold=\E[1m, blink=\E[5m, cnorm=\E[?25h, civis=\E[?25l,
+	cup=\E[%i%p1%d;%p2%dH,
 	smcup=\E[?1049h, rmcup=\E[?1049l,
 	rmam=\E[?7;1l, smam=\E[?7;1h,
 	smm=\E[?1034h, rmm=\E[?1034l,
 kvt-halves|each mode without its undoing,
 	am, xenl,
 	colors#2,
-	smcup=\E[?1049h, rmam=\E[?7l, smm=\E[?1034h,
+	smcup=\E[?1049h, rmam=\E[?7l, smm=\E[?1034h, civis=\E[?25l,
 kvt-half-wraps|wraps at once, and lists autowrap off without on,
 	am,
 	rmam=\E[?7;1l,
@@ -46,6 +48,8 @@ struct TypeCase {
   int colours;
   bool bold, blink;
   std::string cursorVisible;
+  std::string cursorHidden;
+  bool cursorAddressing;
 };
 
 void PrintTo(const TypeCase& c, std::ostream* out) {
@@ -76,6 +80,8 @@ TEST_P(TerminfoPairs, TakeAModeOnlyWithItsUndoing) {
   EXPECT_EQ(type.bold, c.bold);
   EXPECT_EQ(type.blink, c.blink);
   EXPECT_EQ(type.cursorVisible, c.cursorVisible);
+  EXPECT_EQ(type.cursorHidden, c.cursorHidden);
+  EXPECT_EQ(type.cursorAddressing, c.cursorAddressing);
 }
 
 const std::string kAnsiOff = "\x1b[?7l";
@@ -85,16 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
     Types, TerminfoPairs,
     ::testing::Values(
         TypeCase{"kvt-paired", "\x1b[?1049h", "\x1b[?1049l", "\x1b[?7;1l", "\x1b[?7;1h", true, 256,
-                 true, true, "\x1b[?25h"},
+                 true, true, "\x1b[?25h", "\x1b[?25l", true},
         // Half a pair is dropped; this type moves on only at the next character, so it keeps
         // autowrap as it is.
-        TypeCase{"kvt-halves", "", "", "", "", false, 8, false, false, ""},
-        TypeCase{"kvt-half-wraps", "", "", kAnsiOff, kAnsiOn, false, 8, false, false, ""},
-        TypeCase{"kvt-wraps", "", "", kAnsiOff, kAnsiOn, false, 8, false, false, ""},
-        TypeCase{"kvt-wraps-late", "", "", "", "", false, 8, false, false, ""},
-        TypeCase{"kvt-no-wrap", "", "", "", "", false, 8, false, false, ""},
+        TypeCase{"kvt-halves", "", "", "", "", false, 8, false, false, "", "", false},
+        TypeCase{"kvt-half-wraps", "", "", kAnsiOff, kAnsiOn, false, 8, false, false, "", "",
+                 false},
+        TypeCase{"kvt-wraps", "", "", kAnsiOff, kAnsiOn, false, 8, false, false, "", "", false},
+        TypeCase{"kvt-wraps-late", "", "", "", "", false, 8, false, false, "", "", false},
+        TypeCase{"kvt-no-wrap", "", "", "", "", false, 8, false, false, "", "", false},
         // Not in any database: plain ANSI, a PC's eight colours with bold and blink.
-        TypeCase{"kvt-unknown", "", "", kAnsiOff, kAnsiOn, false, 8, true, true, "\x1b[?25h"}),
+        TypeCase{"kvt-unknown", "", "", kAnsiOff, kAnsiOn, false, 8, true, true, "\x1b[?25h",
+                 "\x1b[?25l", true}),
     [](const ::testing::TestParamInfo<TypeCase>& info) {
       std::string name = info.param.name;
       for (char& ch : name) {

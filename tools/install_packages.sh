@@ -3,8 +3,8 @@
 # archive, those of the packages that are not installed yet, and nothing they merely recommend.
 # Elsewhere than on Debian it says what the build expects and leaves the rest to the build.
 
-# What building the program needs.
-build_packages=(cmake g++ make pkg-config libncurses-dev)
+# What building the program needs: gettext compiles its messages in other languages.
+build_packages=(cmake g++ make pkg-config libncurses-dev gettext)
 
 install_packages() {
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

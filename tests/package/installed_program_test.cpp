@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pty/pty_session.h"
@@ -69,11 +70,36 @@ TEST_F(InstalledProgram, DrawsTheMenuAndEndsWithZero) {
 
 // ---- The command line ----
 
+constexpr const char* kVersionText =
+    "kalvimorena " KALVIMORENA_VERSION
+    "\nCopyright (C) 2026 KALVIMORENA developers\n"
+    "License MIT: <https://opensource.org/license/mit>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+constexpr const char* kTry = "Try 'kalvimorena --help' for more information.\n";
+
+// The parts of the help that tell how to call it, the keys and where printouts go.
+constexpr const char* kHelpParts[] = {
+    "Usage: kalvimorena [OPTION]\n  or:  kalvimorena --reading DD.MM.YYYY [NAME]\n",
+    "Menu keys: 1 ",
+    "0 quit",
+    "Escape",
+    "KALVIMORENA_PRINTER",
+    "-h, --help",
+    "-V, --version",
+    "--reading DD.MM.YYYY [NAME]",
+    "kalvimorena(6)"};
+
+enum class Answer { kHelp, kVersion, kComplaint };
+
 struct Invocation {
   const char* name;
   std::vector<std::string> arguments;
-  int status;             // 0: the answer goes to stdout; else a complaint and the usage to stderr
-  const char* complaint;  // the complaint's first line, after "kalvimorena: "
+  Answer answer;
+  // kComplaint: the whole of standard error, after "kalvimorena: "; the usage errors (status 2
+  // and a pointer to --help) apart from a refused date (status 2 alone).
+  const char* complaint = "";
+  bool usageError = true;
 };
 
 void PrintTo(const Invocation& call, std::ostream* out) {
@@ -90,48 +116,205 @@ TEST_P(CommandLine, AnswersOnItsStreamAndLeavesTheTerminalAlone) {
   options.stdoutTarget = StreamTarget::kPipe;
   options.stderrTarget = StreamTarget::kPipe;
   PtySession session(options);
-  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(call.status));
+  const int status = call.answer == Answer::kComplaint ? 2 : 0;
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(status));
   EXPECT_EQ(session.BytesReceived(), 0u) << session.Output();
   EXPECT_EQ(session.SettingsNow(), session.SettingsBefore());
 
-  const bool answered = call.status == 0;
-  const std::string& answer = answered ? session.StdoutPipeText() : session.StderrPipeText();
-  const std::string& silent = answered ? session.StderrPipeText() : session.StdoutPipeText();
-  EXPECT_EQ(silent, "");
-  if (call.arguments == std::vector<std::string>{"--version"}) {
-    EXPECT_EQ(answer, "kalvimorena " KALVIMORENA_VERSION "\n");
-    return;
+  const std::string& out = session.StdoutPipeText();
+  const std::string& err = session.StderrPipeText();
+  switch (call.answer) {
+    case Answer::kHelp:
+      for (const char* part : kHelpParts) {
+        EXPECT_NE(out.find(part), std::string::npos) << "no \"" << part << "\" in:\n" << out;
+      }
+      EXPECT_EQ(err, "");
+      break;
+    case Answer::kVersion:
+      EXPECT_EQ(out, kVersionText);
+      EXPECT_EQ(err, "");
+      break;
+    case Answer::kComplaint:
+      EXPECT_EQ(out, "");
+      EXPECT_EQ(err, std::string("kalvimorena: ") + call.complaint + "\n" +
+                         (call.usageError ? kTry : ""));
+      break;
   }
-  if (!answered) {
-    EXPECT_EQ(answer.substr(0, answer.find('\n') + 1),
-              std::string("kalvimorena: ") + call.complaint + "\n");
-  }
-  // The usage: how to call it, the keys, where printouts go.
-  for (const char* part : {"Usage: kalvimorena [--help | --version]\n", "Menu keys: 1 ", "0 quit",
-                           "Escape", "KALVIMORENA_PRINTER", "kalvimorena(6)"}) {
-    EXPECT_NE(answer.find(part), std::string::npos) << "no \"" << part << "\" in:\n" << answer;
-  }
+}
+
+Invocation Refused(const char* name, const char* date, const char* complaint) {
+  return {name, {"--reading", date}, Answer::kComplaint, complaint, false};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLine,
-    ::testing::Values(Invocation{"Help", {"--help"}, 0, ""},
-                      Invocation{"Version", {"--version"}, 0, ""},
-                      Invocation{"ShortOption", {"-h"}, 2, "unrecognised argument: -h"},
-                      Invocation{"Word", {"help"}, 2, "unrecognised argument: help"},
-                      Invocation{
-                          "LongerOption", {"--versions"}, 2, "unrecognised argument: --versions"},
-                      Invocation{"Empty", {""}, 2, "unrecognised argument: "},
-                      Invocation{"OptionThenOther", {"--help", "x"}, 2, "unrecognised argument: x"},
-                      Invocation{"TwoOptions", {"--help", "--version"}, 2, "one option at a time"}),
+    ::testing::Values(
+        Invocation{"Help", {"--help"}, Answer::kHelp},
+        Invocation{"HelpShort", {"-h"}, Answer::kHelp},
+        Invocation{"HelpAbbreviated", {"--he"}, Answer::kHelp},
+        Invocation{"Version", {"--version"}, Answer::kVersion},
+        Invocation{"VersionShort", {"-V"}, Answer::kVersion},
+        Invocation{"VersionAbbreviated", {"--vers"}, Answer::kVersion},
+        // The first of the answers is given, as the options come.
+        Invocation{"HelpThenVersion", {"--help", "--version"}, Answer::kHelp},
+        Invocation{"VersionThenHelp", {"-Vh"}, Answer::kVersion},
+        Invocation{
+            "LongerOption", {"--versions"}, Answer::kComplaint, "unrecognised option '--versions'"},
+        Invocation{"UnknownShort", {"-x"}, Answer::kComplaint, "invalid option -- 'x'"},
+        Invocation{"Word", {"help"}, Answer::kComplaint, "extra operand 'help'"},
+        Invocation{"Empty", {""}, Answer::kComplaint, "extra operand ''"},
+        Invocation{"AfterTheEnd", {"--", "-h"}, Answer::kComplaint, "extra operand '-h'"},
+        Invocation{"OptionThenOther",
+                   {"--help=yes"},
+                   Answer::kComplaint,
+                   "option '--help' does not take an argument"},
+        Invocation{"ReadingWithoutDate",
+                   {"--reading"},
+                   Answer::kComplaint,
+                   "option '--reading' requires an argument"},
+        Invocation{"ReadingTwoNames",
+                   {"--reading", "1.1.1900", "Jan", "Novák"},
+                   Answer::kComplaint,
+                   "extra operand 'Novák'"},
+        Refused("DayZero", "0.1.1950", "invalid date '0.1.1950': the day must be from 1 to 31"),
+        Refused("Day32", "32.1.1950", "invalid date '32.1.1950': the day must be from 1 to 31"),
+        Refused("Month13", "1.13.1950", "invalid date '1.13.1950': the month must be from 1 to 12"),
+        Refused("Year1899", "31.12.1899",
+                "invalid date '31.12.1899': the year must be from 1900 to 1989"),
+        Refused("Year1990", "1.1.1990",
+                "invalid date '1.1.1990': the year must be from 1900 to 1989"),
+        Refused("HugeYear", "1.1.99999999999999999999",
+                "invalid date '1.1.99999999999999999999': the year must be from 1900 to 1989"),
+        Refused("Letters", "1.x.1950", "invalid date '1.x.1950': the month is not a number"),
+        Refused("EmptyDay", ".1.1950", "invalid date '.1.1950': the day is not a number"),
+        Refused("Negative", "-1.1.1950", "invalid date '-1.1.1950': the day is not a number"),
+        Refused("Blank", "1. 1.1950", "invalid date '1. 1.1950': the month is not a number"),
+        Refused("TwoFields", "17.11",
+                "invalid date '17.11': write it as DD.MM.YYYY, for example 17.11.1989"),
+        Refused("FourFields", "17.11.1989.1",
+                "invalid date '17.11.1989.1': write it as DD.MM.YYYY, for example 17.11.1989"),
+        Refused("Dashes", "17-11-1989",
+                "invalid date '17-11-1989': write it as DD.MM.YYYY, for example 17.11.1989")),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An answer that cannot be written says why, and fails.
+TEST_F(InstalledProgram, AnAnswerThatCannotBeWrittenSaysWhy) {
+  for (const char* option : {"--help", "--version"}) {
+    PtyOptions options = Options({option});
+    options.stdoutTarget = StreamTarget::kDevFull;
+    options.stderrTarget = StreamTarget::kPipe;
+    PtySession session(options);
+    EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(1)) << option;
+    EXPECT_EQ(session.StderrPipeText(), "kalvimorena: write error: No space left on device\n");
+  }
+}
+
+// ---- In Czech for Czech users ----
+
+// The locales compiled for the tests, and the message catalogues: the installed tree's where
+// the installed program runs (TEXTDOMAINDIR from the package test), else the build's.
+std::vector<std::string> CzechEnvironment() {
+  const char* catalogues = std::getenv("TEXTDOMAINDIR");
+  return {"LC_ALL=cs_CZ.UTF-8", "LOCPATH=" KALVIMORENA_TEST_LOCALES,
+          std::string("TEXTDOMAINDIR=") +
+              (catalogues != nullptr ? catalogues : KALVIMORENA_BUILD_LOCALEDIR)};
+}
+
+struct CzechCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  StreamTarget input;
+  int status;
+  const char* output;  // the start of standard output
+  const char* error;   // the whole of standard error
+  std::vector<std::string> environment = {};
+};
+
+void PrintTo(const CzechCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class CzechMessages : public InstalledProgram, public ::testing::WithParamInterface<CzechCase> {};
+
+// The help, the usage errors and the complaint of a start without a terminal come in Czech, the
+// system's error texts included where the C library has them.
+TEST_P(CzechMessages, SpeakCzechWhereTheLocaleIsCzech) {
+  const CzechCase& test = GetParam();
+  PtyOptions options = Options(test.arguments);
+  for (std::string& setting : CzechEnvironment()) options.environment.push_back(setting);
+  for (const std::string& setting : test.environment) options.environment.push_back(setting);
+  options.stdinTarget = test.input;
+  options.stdoutTarget = StreamTarget::kPipe;
+  options.stderrTarget = StreamTarget::kPipe;
+  PtySession session(options);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(test.status));
+  EXPECT_EQ(session.StdoutPipeText().substr(0, std::string_view(test.output).size()), test.output);
+  EXPECT_EQ(session.StderrPipeText(), test.error);
+  EXPECT_EQ(session.BytesReceived(), 0u) << session.Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CzechMessages,
+    ::testing::Values(
+        CzechCase{"Help",
+                  {"--help"},
+                  StreamTarget::kTerminal,
+                  0,
+                  "Použití: kalvimorena [PŘEPÍNAČ]\n  nebo:  kalvimorena --reading DD.MM.RRRR "
+                  "[JMÉNO]\n\nCeloobrazovkový výklad minulého života",
+                  ""},
+        CzechCase{"Version",
+                  {"--version"},
+                  StreamTarget::kTerminal,
+                  0,
+                  "kalvimorena " KALVIMORENA_VERSION "\nCopyright (C) 2026 KALVIMORENA "
+                  "developers\nLicence MIT: <https://opensource.org/license/mit>\n",
+                  ""},
+        CzechCase{"UnknownOption",
+                  {"--foo"},
+                  StreamTarget::kTerminal,
+                  2,
+                  "",
+                  "kalvimorena: nerozpoznaný přepínač „--foo“\n"
+                  "Více informací získáte příkazem „kalvimorena --help“.\n"},
+        CzechCase{"RefusedDate",
+                  {"--reading", "1.13.1950"},
+                  StreamTarget::kTerminal,
+                  2,
+                  "",
+                  "kalvimorena: neplatné datum „1.13.1950“: měsíc musí být od 1 do 12\n"},
+        CzechCase{"NoTerminal",
+                  {},
+                  StreamTarget::kDevNull,
+                  1,
+                  "",
+                  "kalvimorena: potřebuje terminál na standardním vstupu i výstupu\n"},
+        CzechCase{"UnknownPrinterCharset",
+                  {},
+                  StreamTarget::kTerminal,
+                  2,
+                  "",
+                  "kalvimorena: KALVIMORENA_PRINTER_CHARSET: neznámá znaková sada „no-such-set“\n",
+                  {"KALVIMORENA_PRINTER_CHARSET=no-such-set"}},
+        // The reading itself is the printout's Czech whatever the locale.
+        CzechCase{"Reading",
+                  {"--reading", "17.11.1989"},
+                  StreamTarget::kDevNull,
+                  0,
+                  "\n         Jméno osoby    : \n         Datum narození : Pátek,  17.11.1989\n",
+                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // With everything on the terminal, the terminal receives the answer and nothing else: no mode,
 // no colour, no cursor movement.
-TEST_F(InstalledProgram, VersionOnTheTerminalIsOnlyItsLine) {
+TEST_F(InstalledProgram, VersionOnTheTerminalIsOnlyItsLines) {
   PtySession session(Options({"--version"}));
   EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
-  EXPECT_EQ(session.Output(), "kalvimorena " KALVIMORENA_VERSION "\r\n");
+  std::string lines = kVersionText;
+  for (std::size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; at += 2) {
+    lines.insert(at, "\r");
+  }
+  EXPECT_EQ(session.Output(), lines);
   EXPECT_EQ(session.SettingsNow(), session.SettingsBefore());
 }
 

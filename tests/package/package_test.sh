@@ -32,30 +32,44 @@ quietly() {
   }
 }
 
-# The files under $root are exactly the program, its manual page, copyright and changelog under
-# $prefix, and each is what it should be.
+# The files under $root are exactly the program, its manual pages in English and Czech, its Czech
+# messages, copyright and changelog under $prefix, and each is what it should be.
 check_tree() {
   local root=$1 prefix=$2
   local program="$root/$prefix/games/kalvimorena"
-  local manual="$root/$prefix/share/man/man6/kalvimorena.6.gz"
+  local catalogue="$root/$prefix/share/locale/cs/LC_MESSAGES/kalvimorena.mo"
   local docs="$root/$prefix/share/doc/kalvimorena"
 
   local expected actual
   expected=$(printf './%s\n' "$prefix/games/kalvimorena" "$prefix/share/doc/kalvimorena/changelog.gz" \
-    "$prefix/share/doc/kalvimorena/copyright" "$prefix/share/man/man6/kalvimorena.6.gz")
+    "$prefix/share/doc/kalvimorena/copyright" \
+    "$prefix/share/locale/cs/LC_MESSAGES/kalvimorena.mo" \
+    "$prefix/share/man/cs/man6/kalvimorena.6.gz" "$prefix/share/man/man6/kalvimorena.6.gz")
   actual=$(cd "$root" && find . -not -type d | sort)
   [ "$actual" = "$expected" ] || fail "installed files are"$'\n'"$actual"$'\n'"not"$'\n'"$expected"
   [ -x "$program" ] || fail "$program is not executable"
 
-  gzip -t "$manual" || fail "$manual is not gzip data"
-  gzip -dc "$manual" | grep -q '^\.TH KALVIMORENA 6 ' || fail "$manual has no KALVIMORENA(6) title"
-  # Both formatters a system may show it with, every check on: not one finding.
-  local warnings
-  warnings=$(gzip -dc "$manual" | groff -man -Tutf8 -ww -z 2>&1) ||
-    fail "groff cannot format $manual"
-  [ -z "$warnings" ] || fail "groff warns about $manual:"$'\n'"$warnings"
+  local manual warnings
+  for manual in "$root/$prefix/share/man/man6/kalvimorena.6.gz" \
+    "$root/$prefix/share/man/cs/man6/kalvimorena.6.gz"; do
+    gzip -t "$manual" || fail "$manual is not gzip data"
+    gzip -dc "$manual" | grep -q '^\.TH KALVIMORENA 6 ' || fail "$manual has no KALVIMORENA(6) title"
+    # Both formatters a system may show it with, every check on: not one finding. -k: the Czech
+    # page is UTF-8, as its first line says.
+    warnings=$(gzip -dc "$manual" | groff -k -man -Tutf8 -ww -z 2>&1) ||
+      fail "groff cannot format $manual"
+    [ -z "$warnings" ] || fail "groff warns about $manual:"$'\n'"$warnings"
+  done
+  # mandoc measures a line by its escaped form, so a UTF-8 page's lines with accented letters
+  # near their end count as too long ("STYLE" notes); the Czech page is checked up to warnings.
+  manual="$root/$prefix/share/man/man6/kalvimorena.6.gz"
   warnings=$(mandoc -Tlint -W all "$manual" 2>&1) || fail "mandoc finds in $manual:"$'\n'"$warnings"
   [ -z "$warnings" ] || fail "mandoc finds in $manual:"$'\n'"$warnings"
+  manual="$root/$prefix/share/man/cs/man6/kalvimorena.6.gz"
+  warnings=$(mandoc -Tlint -W warning "$manual" 2>&1) || fail "mandoc finds in $manual:"$'\n'"$warnings"
+  [ -z "$warnings" ] || fail "mandoc finds in $manual:"$'\n'"$warnings"
+  grep -qx 'msgstr "chyba zápisu: %s"' <<<"$(msgunfmt "$catalogue")" ||
+    fail "$catalogue holds no Czech messages"
 
   # The changelog's latest entry is this version, and the licence is the MIT one.
   local latest
@@ -67,13 +81,14 @@ check_tree() {
 
   local answer
   answer=$("$program" --version </dev/null) || fail "$program --version failed"
-  [ "$answer" = "kalvimorena $version" ] || fail "$program --version said '$answer'"
+  [ "${answer%%$'\n'*}" = "kalvimorena $version" ] || fail "$program --version said '$answer'"
   # An answer that cannot be written is a failure, not an answer.
   local status=0
   "$program" --help >/dev/full 2>/dev/null || status=$?
   [ $status -eq 1 ] || fail "$program --help into a full disk exited with $status"
 
-  KALVIMORENA_BINARY=$program "$checker" || fail "the installed program in a terminal"
+  KALVIMORENA_BINARY=$program TEXTDOMAINDIR="$root/$prefix/share/locale" "$checker" ||
+    fail "the installed program in a terminal"
 }
 
 case $mode in

@@ -315,9 +315,11 @@ PtySession::PtySession(PtyOptions options)
   if (options.stdoutTarget == StreamTarget::kPipe && pipe2(outPipe, O_CLOEXEC) != 0) Fail("pipe");
   if (options.stderrTarget == StreamTarget::kPipe && pipe2(errPipe, O_CLOEXEC) != 0) Fail("pipe");
   const int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
+  const int devFull = open("/dev/full", O_RDWR | O_CLOEXEC);
   auto source = [&](StreamTarget target, int pipeEnd) {
     return target == StreamTarget::kTerminal  ? slave_
            : target == StreamTarget::kDevNull ? devNull
+           : target == StreamTarget::kDevFull ? devFull
                                               : pipeEnd;
   };
   const int streams[3] = {source(options.stdinTarget, inPipe[0]),
@@ -350,6 +352,7 @@ PtySession::PtySession(PtyOptions options)
   programPid_ = pid_;
 
   close(devNull);
+  close(devFull);
   for (int fd : {inPipe[0], outPipe[1], errPipe[1], commandPipe[0], reportPipe[1]}) {
     if (fd >= 0) close(fd);
   }

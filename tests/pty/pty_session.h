@@ -37,6 +37,7 @@ using std::chrono::milliseconds;
 enum class StreamTarget {
   kTerminal,  // the pseudo-terminal
   kDevNull,   // /dev/null
+  kDevFull,   // /dev/full: every write fails for want of space
   kPipe,      // a pipe: the test reads what was written (stdout, stderr), or nothing is ever
               // written into it (stdin)
 };

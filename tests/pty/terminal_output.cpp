@@ -70,7 +70,8 @@ TypeFacts FactsOf(const std::string& term) {
   const std::string cup = String("cup");
   facts.ansiCursor = !cup.empty() && std::string(tiparm(cup.c_str(), 4, 9)) == "\x1b[5;10H";
   facts.ansiErase = String("ed") == "\x1b[J";
-  for (const char* name : {"smcup", "rmcup", "cnorm", "smam", "rmam", "smacs", "rmacs", "enacs"}) {
+  for (const char* name :
+       {"smcup", "rmcup", "cnorm", "civis", "smam", "rmam", "smacs", "rmacs", "enacs"}) {
     if (!String(name).empty()) facts.strings.push_back(String(name));
   }
   if (!String("smm").empty() && !String("rmm").empty()) {

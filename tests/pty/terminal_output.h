@@ -21,7 +21,7 @@ struct TypeFacts {
   bool brightColours = false;
   bool ansiCursor = false;  // cup is CSI row ; column H
   bool ansiErase = false;   // ed is CSI J
-  // Strings that may be sent only whole, as listed: smcup, rmcup, cnorm, smam, rmam, the
+  // Strings that may be sent only whole, as listed: smcup, rmcup, cnorm, civis, smam, rmam, the
   // line-drawing set's smacs, rmacs and enacs, and for
   // the types with xterm's meta mode (smm, rmm) xterm's mode that sends Alt as ESC, saved, set
   // and restored.

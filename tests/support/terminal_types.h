@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "console/terminfo.h"
@@ -19,6 +20,8 @@ class TerminalTypes {
   TerminalTypes& operator=(const TerminalTypes&) = delete;
 
   bool Compiled() const { return compiled_; }
+  // The compiled database, for TERMINFO.
+  std::string Database() const { return (dir_ / "db").string(); }
   // The type as LookUpTerminalType reads it with TERM set to `name`; the environment and the
   // terminfo library are left as they were found.
   console::TerminalType LookUp(const char* name) const;

@@ -1,0 +1,58 @@
+# The messages outside the screen in other languages: po/<language>.po compiled with msgfmt
+# (gettext) into the build tree's locale/<language>/LC_MESSAGES/kalvimorena.mo, and installed to
+# share/locale. Without msgfmt the program is built all the same, in English only.
+#
+#   cmake --build build --target kalvimorena_pot    updates po/kalvimorena.pot and merges it
+#                                                    into every po/<language>.po (xgettext)
+set(KALVIMORENA_LANGUAGES cs)
+set(KALVIMORENA_BUILD_LOCALEDIR ${CMAKE_BINARY_DIR}/locale)
+
+find_program(MSGFMT_PROGRAM msgfmt)
+if(MSGFMT_PROGRAM)
+  set(catalogues)
+  foreach(language ${KALVIMORENA_LANGUAGES})
+    set(po ${PROJECT_SOURCE_DIR}/po/${language}.po)
+    set(folder ${KALVIMORENA_BUILD_LOCALEDIR}/${language}/LC_MESSAGES)
+    add_custom_command(
+      OUTPUT ${folder}/kalvimorena.mo
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      # --check: every translated format has the original's conversions.
+      COMMAND ${MSGFMT_PROGRAM} --check -o ${folder}/kalvimorena.mo ${po}
+      DEPENDS ${po}
+      COMMENT "Compiling the ${language} messages"
+      VERBATIM)
+    list(APPEND catalogues ${folder}/kalvimorena.mo)
+    install(FILES ${folder}/kalvimorena.mo
+            DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
+  endforeach()
+  add_custom_target(kalvimorena_messages ALL DEPENDS ${catalogues})
+else()
+  message(WARNING "msgfmt (package gettext) not found: the program is built without its "
+                  "messages in other languages")
+endif()
+
+find_program(XGETTEXT_PROGRAM xgettext)
+find_program(MSGMERGE_PROGRAM msgmerge)
+if(XGETTEXT_PROGRAM AND MSGMERGE_PROGRAM)
+  set(merges)
+  foreach(language ${KALVIMORENA_LANGUAGES})
+    list(APPEND merges COMMAND ${MSGMERGE_PROGRAM} --quiet --update --backup=none --no-location
+         --sort-output ${PROJECT_SOURCE_DIR}/po/${language}.po ${PROJECT_SOURCE_DIR}/po/kalvimorena.pot)
+  endforeach()
+  file(GLOB message_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+       ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/console/*.cpp)
+  # The marks: Translated and ForTranslation (console/messages.h) take a text, Complain a format.
+  add_custom_target(
+    kalvimorena_pot
+    COMMAND ${XGETTEXT_PROGRAM} --language=C++ --from-code=UTF-8 --keyword=Translated
+            --keyword=ForTranslation --keyword=Complain --flag=Complain:1:c-format
+            --add-comments=TRANSLATORS --package-name=kalvimorena
+            --package-version=${PROJECT_VERSION}
+            --msgid-bugs-address=maintainers@kalvimorena.invalid
+            "--copyright-holder=KALVIMORENA developers" --no-location --sort-output
+            -o po/kalvimorena.pot ${message_sources}
+    ${merges}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Updating po/kalvimorena.pot and the translations"
+    VERBATIM)
+endif()

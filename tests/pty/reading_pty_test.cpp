@@ -1,0 +1,156 @@
+// The reading without a screen: `kalvimorena --reading DATE [NAME]` writes on standard output
+// exactly the lines the printer receives for the same entry, as text lines in UTF-8, and touches
+// no terminal.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "pty/program_steps.h"
+#include "pty/pty_session.h"
+#include "support/charset_text.h"
+#include "support/fake_host.h"
+#include "support/readable_bytes.h"
+#include "support/utf8.h"
+#include "text/cp437.h"
+
+namespace testing_support {
+namespace {
+
+// The printer's code page 437 lines as a UTF-8 text file: each glyph in UTF-8, each carriage
+// return and line feed a line feed.
+std::string AsTextFile(const std::string& paper) {
+  std::string text;
+  for (std::size_t i = 0; i < paper.size(); ++i) {
+    if (paper.compare(i, 2, "\r\n") == 0) {
+      text += '\n';
+      ++i;
+    } else {
+      AppendUtf8(text, text::kCp437ToUnicode[static_cast<unsigned char>(paper[i])]);
+    }
+  }
+  return text;
+}
+
+struct ReadingCase {
+  const char* name;
+  const char* date;                        // as given to --reading
+  std::string typedEntry;                  // what the entry form is given for the same reading
+  std::optional<std::string> readingName;  // the name operand
+};
+
+void PrintTo(const ReadingCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+const std::string kLongName(100, 'x');
+
+class ReadingTest : public ::testing::TestWithParam<ReadingCase> {};
+
+// Nothing is sent to the terminal, and nothing but the reading is written.
+TEST_P(ReadingTest, WritesThePrintoutsLinesOnStandardOutput) {
+  const ReadingCase& test = GetParam();
+  PtyOptions options = ProgramOptions();
+  options.arguments = {"--reading", test.date};
+  if (test.readingName) {
+    // After "--" a name may begin with a hyphen.
+    options.arguments.push_back("--");
+    options.arguments.push_back(*test.readingName);
+  }
+  options.stdoutTarget = StreamTarget::kPipe;
+  options.stderrTarget = StreamTarget::kPipe;
+  PtySession session(options);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+  EXPECT_EQ(session.StdoutPipeText(), AsTextFile(PrintedResults(test.typedEntry)));
+  EXPECT_EQ(session.StderrPipeText(), "");
+  EXPECT_EQ(session.BytesReceived(), 0u) << ReadableBytes(session.Output());
+  EXPECT_EQ(session.SettingsNow(), session.SettingsBefore());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, ReadingTest,
+    ::testing::Values(
+        // Twenty lines, the fourth trait line empty.
+        ReadingCase{"November1989", "17.11.1989", "17\r11\r1989\rJan Novák\r", "Jan Novák"},
+        // Eighteen lines, no name.
+        ReadingCase{"May1900NoName", "2.5.1900", "2\r5\r1900\r\r", std::nullopt},
+        // Twenty-one lines, a female record.
+        ReadingCase{"December1989", "31.12.1989", "31\r12\r1989\rMarie\r", "Marie"},
+        // Leading zeros; letters the program's Czech lacks lose their diacritics as typed.
+        ReadingCase{"LeadingZeros", "05.03.1900", "5\r3\r1900\rŘehoř Ňůžička\r", "Řehoř Ňůžička"},
+        // A day past the month's end counts on; the name is cut to 80 as the form cuts it.
+        ReadingCase{"LongNameLateDay", "31.2.1950", "31\r2\r1950\r" + kLongName + "\r", kLongName},
+        ReadingCase{"HyphenName", "1.1.1900", "1\r1\r1900\r-Jan\r", "-Jan"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- In the locale's character set ----
+
+struct LocaleCase {
+  const char* name;
+  const char* locale;
+  const char* charset;
+  const char* folded;       // the printout's letters the set lacks, each written without its accent
+  const char* readingName;  // UTF-8; given in the locale's set
+};
+
+void PrintTo(const LocaleCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+// The text with each of `folded`'s letters written without its accent.
+std::string Folded(std::string text, std::string_view folded) {
+  constexpr std::pair<const char*, char> kPlain[] = {{"é", 'e'}, {"á", 'a'}, {"í", 'i'},
+                                                     {"ó", 'o'}, {"ú", 'u'}, {"ñ", 'n'}};
+  for (const auto& [letter, plain] : kPlain) {
+    if (folded.find(letter) == std::string_view::npos) continue;
+    for (std::size_t at; (at = text.find(letter)) != std::string::npos;) {
+      text.replace(at, std::string_view(letter).size(), 1, plain);
+    }
+  }
+  return text;
+}
+
+class ReadingInLocaleTest : public ::testing::TestWithParam<LocaleCase> {};
+
+// The lines are those of the printout in the locale's set, each letter the set lacks without
+// its accent; the name given in that set is taken as the same letters typed into the form.
+TEST_P(ReadingInLocaleTest, WritesTheLinesInTheLocalesCharacterSet) {
+  const LocaleCase& test = GetParam();
+  PtyOptions options =
+      ProgramOptions({std::string("LC_ALL=") + test.locale, "LOCPATH=" KALVIMORENA_TEST_LOCALES});
+  options.arguments = {"--reading", "17.11.1989", InCharset(test.charset, test.readingName)};
+  options.stdoutTarget = StreamTarget::kPipe;
+  options.stderrTarget = StreamTarget::kPipe;
+  PtySession session(options);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+  const std::string printed =
+      AsTextFile(PrintedResults(std::string("17\r11\r1989\r") + test.readingName + "\r"));
+  EXPECT_EQ(session.StdoutPipeText(), InCharset(test.charset, Folded(printed, test.folded)));
+  EXPECT_EQ(session.StderrPipeText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ReadingInLocaleTest,
+    ::testing::Values(LocaleCase{"Latin2", "cs_CZ.ISO-8859-2", "ISO-8859-2", "ñ", "Jan Nováček"},
+                      // Russian has none of the printout's accented letters, and the name's
+                      // Cyrillic is no character of the form's.
+                      LocaleCase{"Koi8r", "ru_RU.KOI8-R", "KOI8-R", "éáíóúñ", "Иван Jan"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A reading that cannot be written says why, and fails.
+TEST(Reading, AFailedWriteIsReported) {
+  PtyOptions options = ProgramOptions();
+  options.arguments = {"--reading", "17.11.1989"};
+  options.stdoutTarget = StreamTarget::kDevFull;
+  options.stderrTarget = StreamTarget::kPipe;
+  PtySession session(options);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(1));
+  EXPECT_EQ(session.StderrPipeText(), "kalvimorena: write error: No space left on device\n");
+  EXPECT_EQ(session.BytesReceived(), 0u);
+}
+
+}  // namespace
+}  // namespace testing_support
