@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/reading.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A reading without a screen: the printout's lines for a date of birth and a name, written on
 // standard output.
 #pragma once

@@ -11,7 +11,7 @@ include(GNUInstallDirs)
 target_compile_definitions(kalvimorena PRIVATE KALVIMORENA_VERSION="${PROJECT_VERSION}")
 
 # Games live in games/ beside bin/ (/usr/games, /usr/local/games), as Debian has them.
-install(TARGETS kalvimorena RUNTIME DESTINATION games)
+install(TARGETS kalvimorena RUNTIME DESTINATION ${KALVIMORENA_PROGRAM_DIR})
 
 # man(1) and Debian expect manual pages and changelogs gzipped; -n leaves the source's name and
 # time out of the archive, so the same file always gives the same bytes.

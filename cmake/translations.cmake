@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The messages outside the screen in other languages: po/<language>.po compiled with msgfmt
 # (gettext) into the build tree's locale/<language>/LC_MESSAGES/kalvimorena.mo, and installed to
 # share/locale. Without msgfmt the program is built all the same, in English only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program tells its user outside the screen (the command line's answers and
 // complaints, the reasons it cannot start, the run-time error report), in the user's language.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console services without a terminal: the printout written as plain text lines on
 // standard output, for a reading that is piped, saved or read aloud rather than shown.
 #pragma once

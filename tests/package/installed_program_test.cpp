@@ -211,13 +211,10 @@ TEST_F(InstalledProgram, AnAnswerThatCannotBeWrittenSaysWhy) {
 
 // ---- In Czech for Czech users ----
 
-// The locales compiled for the tests, and the message catalogues: the installed tree's where
-// the installed program runs (TEXTDOMAINDIR from the package test), else the build's.
+// The locales compiled for the tests. The program finds its message catalogues itself: the
+// installed tree's from where the installed program lies, the build tree's beside the build's.
 std::vector<std::string> CzechEnvironment() {
-  const char* catalogues = std::getenv("TEXTDOMAINDIR");
-  return {"LC_ALL=cs_CZ.UTF-8", "LOCPATH=" KALVIMORENA_TEST_LOCALES,
-          std::string("TEXTDOMAINDIR=") +
-              (catalogues != nullptr ? catalogues : KALVIMORENA_BUILD_LOCALEDIR)};
+  return {"LC_ALL=cs_CZ.UTF-8", "LOCPATH=" KALVIMORENA_TEST_LOCALES};
 }
 
 struct CzechCase {

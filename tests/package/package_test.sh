@@ -87,7 +87,7 @@ check_tree() {
   "$program" --help >/dev/full 2>/dev/null || status=$?
   [ $status -eq 1 ] || fail "$program --help into a full disk exited with $status"
 
-  KALVIMORENA_BINARY=$program TEXTDOMAINDIR="$root/$prefix/share/locale" "$checker" ||
+  KALVIMORENA_BINARY=$program "$checker" ||
     fail "the installed program in a terminal"
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reading without a screen: `kalvimorena --reading DATE [NAME]` writes on standard output
 // exactly the lines the printer receives for the same entry, as text lines in UTF-8, and touches
 // no terminal.

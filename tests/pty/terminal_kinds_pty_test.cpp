@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each kind of terminal leaves the user with: a cursor never standing on a cell it does not
 // belong to, a clean screen after every end where there is no alternate screen, and a plain
 // refusal where no full screen can be drawn.
