@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #if !defined(KALVIMORENA_LOCALEDIR) || !defined(KALVIMORENA_LOCALEDIR_FROM_PROGRAM)
 #error "KALVIMORENA_LOCALEDIR and KALVIMORENA_LOCALEDIR_FROM_PROGRAM must be defined by the build"
