@@ -103,6 +103,7 @@ int TakeIoStatus() {
     printoutOpen = false;
     printerLineLength = 0;
     if (!CurrentPrinter().EndPrintout() && ioStatus == 0) ioStatus = kDeviceWriteFault;
+    CurrentHost().Retake();
   }
   const int status = ioStatus;
   ioStatus = 0;

@@ -22,6 +22,9 @@ class Host {
   virtual std::size_t ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) = 0;
   virtual void Sleep(unsigned milliseconds) = 0;
   virtual void Bell() = 0;
+  // Something else may have used the terminal (a print job that writes on it or changes its
+  // settings): the program's settings and modes are set again and the screen drawn whole.
+  virtual void Retake() {}
   // End the program with this status, the terminal restored first; `report` (when not empty)
   // is written for the user after the restore.
   [[noreturn]] virtual void Exit(int status, std::string_view report) = 0;

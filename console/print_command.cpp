@@ -5,7 +5,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <cerrno>
 
 #include "console/printer_device.h"
+#include "console/signals.h"
 #include "console/terminal.h"
 
 extern char** environ;
@@ -21,29 +21,11 @@ namespace console {
 
 namespace {
 
-// How often a job that is still reading, or ending, is looked at.
+// How often a job that is ending is looked at.
 constexpr std::chrono::milliseconds kLookStep{10};
-
-Deadline Later() {
-  return std::chrono::steady_clock::now() + std::chrono::milliseconds(PrinterStallMs());
-}
-
-Deadline NextLook(Deadline deadline) {
-  return std::min(deadline, std::chrono::steady_clock::now() + kLookStep);
-}
-
-bool Passed(Deadline deadline) {
-  return std::chrono::steady_clock::now() >= deadline;
-}
 
 bool IsBlank(char ch) {
   return ch == ' ' || ch == '\t';
-}
-
-// Bytes written into a pipe and not yet read by the other side.
-int Unread(int fd) {
-  int count = 0;
-  return ioctl(fd, FIONREAD, &count) == 0 ? count : 0;
 }
 
 // A descriptor on 0..2 would be closed under the job by its own redirections (possible only
@@ -141,44 +123,40 @@ bool PrintCommand::Start() {
   }
   job_ = job;
   input_ = ends[1];
+  SetCrashJobGroup(job);
   return true;
 }
 
 bool PrintCommand::Finish() {
-  // Wait until the job has read all of the printout, as long as it keeps reading.
-  Deadline deadline = Later();
-  for (int unread = Unread(input_); unread > 0;) {
-    if (Passed(deadline)) {
-      Abandon();
-      return false;
-    }
-    // Error or hang-up: nothing reads the pipe any more, the job's status tells the rest.
-    if (WaitReady(input_, 0, NextLook(deadline)) & (POLLERR | POLLHUP | POLLNVAL)) break;
-    const int now = Unread(input_);
-    if (now < unread) deadline = Later();
-    unread = now;
+  // Wait until the job has read all of the printout, as long as it keeps reading. When nothing
+  // reads the pipe any more, the job's status tells the rest.
+  if (WaitUntilRead(input_) == Unread::kStalled) {
+    Abandon();
+    return false;
   }
   close(input_);
   input_ = -1;
 
   // The end of its input: the job has the stall limit to finish.
-  deadline = Later();
+  const Deadline deadline = StallDeadline();
   for (;;) {
     int status = 0;
     const pid_t reaped = waitpid(job_, &status, WNOHANG);
     if (reaped == job_) {
       job_ = -1;
+      SetCrashJobGroup(0);
       return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     if (reaped < 0 && errno != EINTR) {
       job_ = -1;  // not ours to wait for any more: its status is unknown
+      SetCrashJobGroup(0);
       return false;
     }
     if (Passed(deadline)) {
       Abandon();
       return false;
     }
-    WaitReady(-1, 0, NextLook(deadline));
+    WaitReady(-1, 0, std::min(SteadyFrom(deadline), std::chrono::steady_clock::now() + kLookStep));
   }
 }
 
@@ -194,6 +172,7 @@ void PrintCommand::Abandon() {
   while (waitpid(job_, &status, 0) < 0 && errno == EINTR) {
   }
   job_ = -1;
+  SetCrashJobGroup(0);
 }
 
 }  // namespace console

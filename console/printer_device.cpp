@@ -3,8 +3,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -20,8 +23,13 @@ namespace {
 
 int stallMs = kPrinterStallMs;
 
-Deadline Later() {
-  return std::chrono::steady_clock::now() + std::chrono::milliseconds(stallMs);
+// How often a reader that is still reading is looked at.
+constexpr std::chrono::milliseconds kLookStep{10};
+
+// Bytes written into a pipe and not yet read by the other side.
+int UnreadBytes(int fd) {
+  int count = 0;
+  return ioctl(fd, FIONREAD, &count) == 0 ? count : 0;
 }
 
 // The job printer of the run, when printing goes through a command.
@@ -56,24 +64,49 @@ void SetPrinterStallMsForTesting(int milliseconds) {
   stallMs = milliseconds;
 }
 
+Deadline StallDeadline() {
+  return RunningNow() + std::chrono::milliseconds(stallMs);
+}
+
+bool Passed(Deadline running) {
+  return RunningNow() >= running;
+}
+
 bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length) {
-  auto deadline = Later();
+  auto deadline = StallDeadline();
   while (length > 0) {
     const ssize_t written = write(fd, bytes, length);
     if (written > 0) {
       bytes += written;
       length -= static_cast<std::size_t>(written);
-      deadline = Later();  // progress: the printer is alive
+      deadline = StallDeadline();  // progress: the printer is alive
     } else if (written < 0 && errno == EINTR) {
       continue;
     } else if (written < 0 && errno == EAGAIN) {
-      const short ready = WaitReady(fd, POLLOUT, deadline);
-      if (ready == 0 || (ready & (POLLERR | POLLNVAL))) return false;
+      // A wait cut short by a stop goes on for the rest of the limit.
+      const short ready = WaitReady(fd, POLLOUT, SteadyFrom(deadline));
+      if (ready & (POLLERR | POLLNVAL)) return false;
+      if (ready == 0 && Passed(deadline)) return false;
     } else {
-      return false;  // off line, out of paper, no reader any more, disk full ...
+      // Off line, out of paper, no reader any more, disk full, past the file size limit ...
+      return false;
     }
   }
   return true;
+}
+
+Unread WaitUntilRead(int fd) {
+  Deadline deadline = StallDeadline();
+  for (int unread = UnreadBytes(fd); unread > 0;) {
+    if (Passed(deadline)) return Unread::kStalled;
+    const Deadline look =
+        std::min(SteadyFrom(deadline), std::chrono::steady_clock::now() + kLookStep);
+    if (WaitReady(fd, 0, look) & (POLLERR | POLLHUP | POLLNVAL)) return Unread::kReaderGone;
+    const int now = UnreadBytes(fd);
+    if (now < unread) deadline = StallDeadline();
+    unread = now;
+  }
+  return Unread::kNone;
 }
 
 DevicePrinter::DevicePrinter(const char* path, bool create)
@@ -91,6 +124,8 @@ DevicePrinter::~DevicePrinter() {
 
 void DevicePrinter::Open() {
   fd_ = open(path_, flags_, 0666);
+  struct stat kind {};
+  pipeLike_ = fd_ >= 0 && fstat(fd_, &kind) == 0 && S_ISFIFO(kind.st_mode);
 }
 
 bool DevicePrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
@@ -101,7 +136,12 @@ bool DevicePrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
 
 bool DevicePrinter::EndPrintout() {
   inPrintout_ = false;
-  return true;
+  if (!pipeLike_ || fd_ < 0) return true;
+  // Closed with its last reader gone, the pipe takes what is left in it along.
+  const bool read = WaitUntilRead(fd_) == Unread::kNone;
+  close(fd_);
+  fd_ = -1;
+  return read;
 }
 
 PrinterDevice* OpenPrinterDevice() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "console/host.h"
+#include "console/terminal.h"
 
 namespace console {
 
@@ -29,13 +30,28 @@ int PrinterStallMs();
 // For tests only, so that a stalled printer fails quickly.
 void SetPrinterStallMsForTesting(int milliseconds);
 
+// The stall limit from now, in running time (RunningNow): time spent stopped does not count.
+Deadline StallDeadline();
+bool Passed(Deadline running);
+
 // Hands the bytes to a non-blocking descriptor, waiting while it takes them. False when it
 // refuses them, or takes nothing for the stall limit.
 bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length);
 
+// Waits while bytes written into a pipe or FIFO are still unread, as long as its reader keeps
+// taking them.
+enum class Unread {
+  kNone,        // all read
+  kReaderGone,  // nothing reads the pipe any more; the bytes left in it are lost
+  kStalled,     // the reader took nothing for the stall limit
+};
+Unread WaitUntilRead(int fd);
+
 // A printer device or a file, kept open for the whole run. One that could not be opened is
 // tried again at the first line of each printout, so a printer switched on (or a reader
-// started) later is found.
+// started) later is found. A FIFO is opened for each printout and closed at its
+// end, once its reader has taken every byte: bytes a reader left unread die with the printout
+// instead of reaching the next reader, and a reader that quits early fails the printout.
 class DevicePrinter final : public PrinterDevice {
  public:
   // `path` must stay valid as long as the printer. `create`: a missing file is made; that is
@@ -56,6 +72,7 @@ class DevicePrinter final : public PrinterDevice {
   const char* path_;
   int flags_;
   int fd_ = -1;
+  bool pipeLike_ = false;
   bool inPrintout_ = false;
 };
 

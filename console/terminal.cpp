@@ -40,14 +40,16 @@ constexpr std::chrono::milliseconds kLeavingWait{500};
 
 // Taken from terminfo at start; plain ANSI when the terminal type is unknown.
 struct Sequences {
-  std::string enter;  // alternate screen, no autowrap, Alt as ESC, visible cursor
-  std::string leave;  // the same undone, in reverse order
+  std::string enter;     // alternate screen, no autowrap, Alt as ESC, visible cursor
+  std::string reassert;  // the same again over a terminal taken already: nothing saved anew
+  std::string leave;     // the same undone, in reverse order
   std::string cursorHidden;
   std::string cursorShown;
 };
 
 // The user's settings made raw: keys arrive one by one, unechoed and untranslated.
-termios RawFrom(const termios& saved) {
+// `controlling`: the terminal can send the program signals.
+termios RawFrom(const termios& saved, bool controlling) {
   termios raw = saved;
   // No CR to NL, no flow control (^S/^Q are keys), no stripping of the eighth bit, no
   // literal-next (^V).
@@ -58,7 +60,10 @@ termios RawFrom(const termios& saved) {
   raw.c_cflag |= CS8;
   // Ctrl-C and Ctrl-Z stay signals, so they act at any moment, whatever the program is doing;
   // Ctrl-\ is an ordinary key rather than a core dump.
+  // Where no signal can reach the program the terminal would swallow Ctrl-C for nobody: it
+  // comes as its byte then (see TakeInterrupt).
   raw.c_lflag |= ISIG;
+  if (!controlling) raw.c_lflag &= ~ISIG;
   raw.c_cc[VINTR] = 3;
   raw.c_cc[VSUSP] = 26;
   raw.c_cc[VQUIT] = _POSIX_VDISABLE;
@@ -67,31 +72,70 @@ termios RawFrom(const termios& saved) {
   return raw;
 }
 
+// While a frame or the settings go out, SIGTTOU is held back: a program that finds itself in the
+// background then still completes them (and gives the terminal back on its way out), and
+// stops at its next wait instead.
+class BackgroundOutputHeld {
+ public:
+  BackgroundOutputHeld() {
+    sigset_t backgroundOutput;
+    sigemptyset(&backgroundOutput);
+    sigaddset(&backgroundOutput, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &backgroundOutput, &previous_);
+  }
+  ~BackgroundOutputHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  BackgroundOutputHeld(const BackgroundOutputHeld&) = delete;
+  BackgroundOutputHeld& operator=(const BackgroundOutputHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
 // TCSANOW: waiting for the output to drain could wait for ever on a terminal that takes none,
 // and no byte the program writes depends on the output settings in force when it goes out.
 bool SetSettings(const termios& settings) {
+  BackgroundOutputHeld held;
   while (tcsetattr(kInputFd, TCSANOW, &settings) != 0) {
     if (errno != EINTR) return false;
   }
   return true;
 }
 
-// Frames go out through a descriptor of the program's own, non-blocking, so that a terminal that
-// stops taking output never keeps the program from acting on a signal. Standard output itself
-// must stay as it is: its flags are shared with the shell. Falls back to standard output where
-// the terminal cannot be opened again by its name.
-int OpenOwnOutput() {
-  const char* name = ttyname(kOutputFd);
-  if (name == nullptr) return kOutputFd;
-  const int fd = open(name, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return kOutputFd;
+// The terminal opened again as `name`, non-blocking, when that is the terminal on standard
+// input and output; -1 otherwise.
+int OpenSameTerminal(const char* name) {
+  if (name == nullptr) return -1;
+  const int fd = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
   struct stat own {
-  }, standard{};
-  if (fstat(fd, &own) != 0 || fstat(kOutputFd, &standard) != 0 || own.st_rdev != standard.st_rdev) {
+  }, input{}, output{};
+  if (fstat(fd, &own) != 0 || fstat(kInputFd, &input) != 0 || fstat(kOutputFd, &output) != 0 ||
+      own.st_rdev != input.st_rdev || own.st_rdev != output.st_rdev) {
     close(fd);
-    return kOutputFd;
+    return -1;
   }
   return fd;
+}
+
+// Keys are read and frames written through a descriptor of the program's own, non-blocking:
+// a terminal that stops taking output never keeps the program from acting on a signal, and a
+// read never waits although poll found input (Ctrl-C empties the terminal's input queue, and it
+// may come between the two). The standard streams' own flags are shared with the shell, so the
+// terminal is opened again: by its name, or through /proc where the name does not lead to it (a
+// private /dev/pts, say). -1 when neither works.
+int OpenOwnTerminal() {
+  const int byName = OpenSameTerminal(ttyname(kInputFd));
+  if (byName >= 0) return byName;
+  return OpenSameTerminal("/proc/self/fd/0");
+}
+
+// Stops the program while it is in the background of its controlling terminal, as a job that
+// reads the terminal is stopped, until the shell brings it to the foreground: the terminal is
+// the shell's until then. A terminal that is not the controlling one has no foreground to wait
+// for.
+bool InForeground() {
+  const pid_t foreground = tcgetpgrp(kInputFd);
+  return foreground < 0 || foreground == getpgrp();
 }
 
 class Terminal final : public Host {
@@ -102,15 +146,24 @@ class Terminal final : public Host {
   std::size_t ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) override;
   void Sleep(unsigned milliseconds) override;
   void Bell() override;
+  void Retake() override;
   [[noreturn]] void Exit(int status, std::string_view report) override;
+
+  Clock::duration TimeStopped() const { return stopped_; }
 
   // Acts on every noted signal.
   void ServiceSignals();
 
  private:
   void UseCharset(const char* charset);
-  void TakeTerminal();
-  void Restore();
+  // `modes`: sequences_.enter, or sequences_.reassert over a terminal the program holds.
+  void TakeTerminal(const std::string& modes);
+  void WaitForForeground();
+  // Where the terminal is not the controlling one, Ctrl-C among the bytes read ends the program
+  // as its signal would, and Ctrl-Z, which can stop nothing, is dropped. The bytes left.
+  std::size_t TakeInterrupt(std::uint8_t* bytes, std::size_t count);
+  // `ending`: keys typed ahead were meant for the program, not for the shell: they are dropped.
+  void Restore(bool ending);
   void Suspend();
   void Resume();
   void Resized();
@@ -133,11 +186,20 @@ class Terminal final : public Host {
   CharsetDecoder typed_;
   ScreenWriter writer_;
   std::string frame_;
+  int inputFd_ = kInputFd;
   int outputFd_ = kOutputFd;
-  bool active_ = false;        // raw mode and screen modes are in force
-  bool pendingEnter_ = false;  // the next frame starts with the mode-setting sequence
-  bool gone_ = false;          // the terminal is no longer there: write nothing more
-  bool writing_ = false;       // a frame is going out: only an end may cut in
+  // The standard streams' file status flags when the program reads and writes through them
+  // (made non-blocking while it holds the terminal, given back with it); -1 when it has a
+  // descriptor of its own.
+  int sharedInputFlags_ = -1;
+  int sharedOutputFlags_ = -1;
+  // The terminal is the program's controlling terminal: Ctrl-C, Ctrl-Z and resizes come as
+  // signals. Otherwise no signal can come from it, and Ctrl-C comes as its byte.
+  bool controlling_ = true;
+  bool active_ = false;                        // raw mode and screen modes are in force
+  const std::string* pendingModes_ = nullptr;  // the next frame starts with these
+  bool gone_ = false;     // the terminal is no longer there: write nothing more
+  bool writing_ = false;  // a frame is going out: only an end may cut in
   // Time spent stopped by Suspend; a pause does not count it.
   Clock::duration stopped_{};
 };
@@ -168,7 +230,15 @@ void Terminal::Start() {
     Complain("cannot read the terminal's settings");
     std::exit(1);
   }
-  outputFd_ = OpenOwnOutput();
+  if (const int own = OpenOwnTerminal(); own >= 0) {
+    inputFd_ = own;
+    outputFd_ = own;
+  } else {
+    sharedInputFlags_ = fcntl(kInputFd, F_GETFL);
+    sharedOutputFlags_ = fcntl(kOutputFd, F_GETFL);
+  }
+  controlling_ = tcgetpgrp(kInputFd) >= 0;
+
   caps_.colours = type.colours;
   caps_.bold = type.bold;
   caps_.blink = type.blink;
@@ -179,6 +249,7 @@ void Terminal::Start() {
   // xterm sends Alt as a set eighth bit unless asked for ESC; that mode is saved and restored.
   // The other types send ESC already.
   const std::string altAsEscape = type.xtermMeta ? "\x1b[?1036s\x1b[?1036h" : "";
+  const std::string altAgain = type.xtermMeta ? "\x1b[?1036h" : "";
   const std::string altRestored = type.xtermMeta ? "\x1b[?1036r" : "";
   sequences_.enter =
       type.enterAlternateScreen + altAsEscape + type.autowrapOff + type.cursorVisible;
@@ -194,14 +265,18 @@ void Terminal::Start() {
   if (const char* charset = LocaleCharset()) UseCharset(charset);
   sequences_.leave +=
       type.autowrapOn + altRestored + type.cursorVisible + type.leaveAlternateScreen;
+  sequences_.reassert = type.enterAlternateScreen + altAgain + type.autowrapOff +
+                        type.cursorVisible + lineDrawing_.enable;
   sequences_.cursorHidden = type.cursorHidden;
   sequences_.cursorShown = type.cursorVisible;
   caps_.cursorHidden = sequences_.cursorHidden;
   caps_.cursorShown = sequences_.cursorShown;
 
-  raw_ = RawFrom(saved_);
+  raw_ = RawFrom(saved_, controlling_);
   frame_.reserve(96 * 1024);  // a truecolour frame with every cell changed
-  TakeTerminal();
+  WaitForForeground();
+  if (!active_) TakeTerminal(sequences_.enter);  // a stop during the wait took it already
+  DropPendingContinue();
   Resized();
 }
 
@@ -219,29 +294,41 @@ void Terminal::UseCharset(const char* charset) {
   sequences_.leave += lineDrawing_.leave;
 }
 
-void Terminal::TakeTerminal() {
+void Terminal::TakeTerminal(const std::string& modes) {
   // Armed first: a crash at any moment from here on finds the restore ready.
-  ArmCrashRestore(outputFd_, &saved_, sequences_.leave.data(), sequences_.leave.size());
-  // In the background this stops the program (SIGTTOU) until it is brought to the foreground.
+  ArmCrashRestore(outputFd_, &saved_, sequences_.leave.data(), sequences_.leave.size(),
+                  sharedInputFlags_, sharedOutputFlags_);
+  if (sharedInputFlags_ >= 0) fcntl(kInputFd, F_SETFL, sharedInputFlags_ | O_NONBLOCK);
+  if (sharedOutputFlags_ >= 0) fcntl(kOutputFd, F_SETFL, sharedOutputFlags_ | O_NONBLOCK);
   SetSettings(raw_);
   active_ = true;
-  pendingEnter_ = true;
+  pendingModes_ = &modes;
 }
 
-void Terminal::Restore() {
+void Terminal::WaitForForeground() {
+  while (!InForeground()) {
+    // Stopped as the shell expects of a background job that wants its terminal; a group that
+    // no shell could continue (an orphaned one) is not stopped, and looks again now and then.
+    ::signal(SIGTTIN, SIG_DFL);
+    kill(0, SIGTTIN);
+    InstallSignalHandlers();
+    if (!InForeground()) WaitReady(-1, 0, Clock::now() + std::chrono::milliseconds(100));
+  }
+}
+
+void Terminal::Restore(bool ending) {
   if (!active_) return;
   active_ = false;
   // The terminal is given back even by a program in the background (ended or stopped there),
   // which would otherwise stop at the settings for want of the foreground.
-  sigset_t backgroundOutput, previous;
-  sigemptyset(&backgroundOutput);
-  sigaddset(&backgroundOutput, SIGTTOU);
-  sigprocmask(SIG_BLOCK, &backgroundOutput, &previous);
+  BackgroundOutputHeld held;
   if (!gone_) Send(sequences_.leave.data(), sequences_.leave.size(), true);
   SetSettings(saved_);
-  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  if (ending) tcflush(kInputFd, TCIFLUSH);
+  if (sharedInputFlags_ >= 0) fcntl(kInputFd, F_SETFL, sharedInputFlags_);
+  if (sharedOutputFlags_ >= 0) fcntl(kOutputFd, F_SETFL, sharedOutputFlags_);
   // Only now: a crash in the middle of the restore still finds it armed.
-  ArmCrashRestore(outputFd_, nullptr, nullptr, 0);
+  ArmCrashRestore(outputFd_, nullptr, nullptr, 0, -1, -1);
 }
 
 void Terminal::Resized() {
@@ -259,15 +346,19 @@ void Terminal::Present() {
   // An end that cuts into a frame calls this again on its way out: that frame is abandoned.
   if (!active_ || gone_ || writing_) return;
   frame_.clear();
-  if (pendingEnter_) {
-    frame_ += sequences_.enter;
+  if (pendingModes_ != nullptr) {
+    frame_ += *pendingModes_;
     writer_.CursorMadeVisible();
-    pendingEnter_ = false;
+    pendingModes_ = nullptr;
   }
   writer_.Frame(ScreenCells, cursorColumn, cursorRow, frame_);
   if (frame_.empty()) return;
   writing_ = true;
-  const bool sent = Send(frame_.data(), frame_.size(), false);
+  bool sent = false;
+  {
+    BackgroundOutputHeld held;
+    sent = Send(frame_.data(), frame_.size(), false);
+  }
   writing_ = false;
   if (!sent) Gone();
 }
@@ -320,12 +411,23 @@ std::size_t Terminal::ReadBytes(std::uint8_t* buffer, std::size_t capacity, int 
   const Deadline deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
     const short ready =
-        timeoutMs < 0 ? WaitReady(kInputFd, POLLIN) : WaitReady(kInputFd, POLLIN, deadline);
+        timeoutMs < 0 ? WaitReady(inputFd_, POLLIN) : WaitReady(inputFd_, POLLIN, deadline);
     if (ready == 0) return 0;
     if (ready & POLLIN) {
-      const ssize_t count = read(kInputFd, buffer, capacity);
-      if (count > 0) return static_cast<std::size_t>(count);
+      const ssize_t count = read(inputFd_, buffer, capacity);
+      if (count > 0) {
+        const std::size_t kept = TakeInterrupt(buffer, static_cast<std::size_t>(count));
+        if (kept > 0) return kept;
+        continue;
+      }
+      // A stop noted meanwhile (a read refused in the background) is acted upon at the wait.
       if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      // Refused for want of the foreground where no stop could be sent (SIGTTIN ignored by the
+      // group, or no shell to continue it): not a hang-up.
+      if (count < 0 && errno == EIO && !InForeground()) {
+        WaitForForeground();
+        continue;
+      }
       Gone();  // end of input or a read error: the terminal is no longer there
     }
     if (ready & (POLLHUP | POLLERR | POLLNVAL)) Gone();
@@ -342,18 +444,39 @@ void Terminal::Sleep(unsigned milliseconds) {
         start + std::chrono::milliseconds(milliseconds) + (stopped_ - stoppedBefore);
     if (Clock::now() >= deadline) return;
     // No input is asked for, but a terminal that hangs up meanwhile still ends the program.
-    if (WaitReady(kInputFd, 0, deadline) & (POLLHUP | POLLERR | POLLNVAL)) Gone();
+    if (WaitReady(inputFd_, 0, deadline) & (POLLHUP | POLLERR | POLLNVAL)) Gone();
   }
 }
 
 void Terminal::Bell() {
   static const char bell = '\a';
-  if (active_ && !gone_ && !writing_) Send(&bell, 1, false);
+  if (!active_ || gone_ || writing_) return;
+  BackgroundOutputHeld held;
+  Send(&bell, 1, false);
+}
+
+std::size_t Terminal::TakeInterrupt(std::uint8_t* bytes, std::size_t count) {
+  if (controlling_) return count;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (bytes[i] == raw_.c_cc[VINTR]) Exit(255, {});
+    if (bytes[i] != raw_.c_cc[VSUSP]) bytes[kept++] = bytes[i];
+  }
+  return kept;
+}
+
+void Terminal::Retake() {
+  if (!active_ || gone_) return;
+  // Whatever ran meanwhile may have changed the settings or drawn on the screen; the settings
+  // to give back at the end are still the ones from before.
+  TakeTerminal(sequences_.reassert);
+  writer_.Invalidate();
+  Present();
 }
 
 void Terminal::Exit(int status, std::string_view report) {
   Present();
-  Restore();
+  Restore(true);
   if (!report.empty()) {
     [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, report.data(), report.size());
   }
@@ -367,14 +490,14 @@ void Terminal::Gone() {
 
 void Terminal::EndBySignal(int signal) {
   AbandonPrintJob();  // the default action below runs no destructors
-  Restore();
+  Restore(true);
   ::signal(signal, SIG_DFL);
   raise(signal);
   std::exit(128 + signal);  // not reached while the signal's default action ends the program
 }
 
 void Terminal::Suspend() {
-  Restore();
+  Restore(false);
   const Deadline stoppedAt = Clock::now();
   ::signal(SIGTSTP, SIG_DFL);
   // Stops here until continued. Without job control (an orphaned process group) the kernel
@@ -388,21 +511,25 @@ void Terminal::Suspend() {
 }
 
 void Terminal::Resume() {
+  if (active_ && !InForeground()) {
+    // Continued in the background after a stop that was not the program's own: the terminal
+    // is given back until the program has the foreground again.
+    Suspend();
+    return;
+  }
   if (active_) {
     // A continue after a stop that was not the program's own (SIGSTOP, or no stop at all):
     // whatever ran meanwhile may have changed the settings and drawn on the screen, but the
     // settings to give back at the end are still the ones from before.
-    TakeTerminal();
+    TakeTerminal(sequences_.reassert);
   } else {
     // After the program's own stop the user may have changed the settings in the shell; those
-    // are the ones to give back. They are read once the program has the foreground again:
-    // setting them (unchanged) from the background stops it (SIGTTOU) until then.
-    termios now{};
-    if (tcgetattr(kInputFd, &now) != 0) Gone();
-    SetSettings(now);
+    // are the ones to give back. They are read once the program has the foreground again.
+    WaitForForeground();
+    if (active_) return;  // a stop and continue during the wait took the terminal already
     if (tcgetattr(kInputFd, &saved_) != 0) Gone();
-    raw_ = RawFrom(saved_);
-    TakeTerminal();
+    raw_ = RawFrom(saved_, controlling_);
+    TakeTerminal(sequences_.enter);
   }
   Resized();
   Present();
@@ -436,6 +563,14 @@ void Terminal::ServiceSignals() {
 Host* StartTerminal() {
   terminal.Start();
   return &terminal;
+}
+
+Deadline RunningNow() {
+  return Clock::now() - terminal.TimeStopped();
+}
+
+Deadline SteadyFrom(Deadline running) {
+  return running + terminal.TimeStopped();
 }
 
 short WaitReady(int fd, short events, Deadline deadline) {

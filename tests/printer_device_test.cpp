@@ -8,13 +8,17 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/host.h"
@@ -41,6 +45,42 @@ std::string Drain(int fd) {
   while ((count = read(fd, buffer, sizeof buffer)) > 0) taken.append(buffer, count);
   return taken;
 }
+
+// A FIFO's reader that takes what comes as it comes, as a printer's would: all of it, or only
+// its first `limit` bytes, after which it closes the FIFO.
+class FifoReader {
+ public:
+  explicit FifoReader(int fd, std::size_t limit = std::string::npos)
+      : thread_([this, fd, limit] {
+          char buffer[4096];
+          while (!stop_ && taken_.size() < limit) {
+            pollfd ready{fd, POLLIN, 0};
+            poll(&ready, 1, 5);
+            const ssize_t count = read(fd, buffer, std::min(sizeof buffer, limit - taken_.size()));
+            if (count > 0) {
+              taken_.append(buffer, static_cast<std::size_t>(count));
+            } else {
+              std::this_thread::sleep_for(std::chrono::milliseconds(1));  // no writer for now
+            }
+          }
+          close(fd);
+        }) {}
+  ~FifoReader() { Stop(); }
+  FifoReader(const FifoReader&) = delete;
+  FifoReader& operator=(const FifoReader&) = delete;
+
+  // Everything taken; the FIFO is closed.
+  const std::string& Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    return taken_;
+  }
+
+ private:
+  std::string taken_;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
 
 // Gone altogether: ended and reaped (a child the program did not wait for stays a zombie).
 bool Gone(pid_t pid) {
@@ -313,14 +353,14 @@ TEST_F(RealPrinter, AFifoWithNoReaderAtStartIsFoundOnceAReaderComes) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   console::DevicePrinter printer(fifo.c_str(), true);
   EXPECT_FALSE(printer.IsOpen());
-  int reader = -1;
+  std::optional<FifoReader> reader;
   const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
-    if (printout == 1) reader = Keep(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+    if (printout == 1) reader.emplace(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
   });
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
   EXPECT_EQ(outcome.bells, 1);
-  ASSERT_GE(reader, 0);
-  EXPECT_EQ(Drain(reader), Expected());
+  ASSERT_TRUE(reader.has_value());
+  EXPECT_EQ(reader->Stop(), Expected());
 }
 
 TEST_F(RealPrinter, AReaderThatGoesAwayMidPrintoutFailsIt) {
@@ -332,11 +372,12 @@ TEST_F(RealPrinter, AReaderThatGoesAwayMidPrintoutFailsIt) {
   ASSERT_TRUE(printer.IsOpen());
   std::string firstReader;
   bool secondPrintout = false;
+  std::optional<FifoReader> secondReader;
   const Outcome outcome = PrintAndQuit(
       printer, 2,
       [&](int printout) {
         if (printout == 1) {
-          reader = Keep(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+          secondReader.emplace(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
           secondPrintout = true;
         }
       },
@@ -351,7 +392,28 @@ TEST_F(RealPrinter, AReaderThatGoesAwayMidPrintoutFailsIt) {
   std::size_t threeLines = 0;
   for (int i = 0; i < 3; ++i) threeLines = Expected().find("\r\n", threeLines) + 2;
   EXPECT_EQ(firstReader, Expected().substr(0, threeLines));
-  EXPECT_EQ(Drain(reader), Expected());
+  ASSERT_TRUE(secondReader.has_value());
+  EXPECT_EQ(secondReader->Stop(), Expected());
+}
+
+// The reader takes the start of a printout already in the FIFO and quits: that printout
+// failed, and what it left unread dies with it rather than reaching the next reader.
+TEST_F(RealPrinter, AReaderThatQuitsWithBytesUnreadFailsThePrintoutAndTheRestDies) {
+  const fs::path fifo = dir_ / "lp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::optional<FifoReader> reader(std::in_place, open(fifo.c_str(), O_RDONLY | O_NONBLOCK), 100);
+  console::DevicePrinter printer(fifo.c_str(), true);
+  ASSERT_TRUE(printer.IsOpen());
+  std::string firstReader;
+  const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
+    if (printout != 1) return;
+    firstReader = reader->Stop();
+    reader.emplace(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+  });
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
+  EXPECT_EQ(outcome.bells, 1);
+  EXPECT_EQ(firstReader, Expected().substr(0, 100));
+  EXPECT_EQ(reader->Stop(), Expected()) << "nothing of the first printout came along";
 }
 
 TEST_F(RealPrinter, ADeviceThatTakesNothingFailsAfterTheStallLimit) {
@@ -370,15 +432,18 @@ TEST_F(RealPrinter, ADeviceThatTakesNothingFailsAfterTheStallLimit) {
   }
   ASSERT_EQ(errno, EAGAIN);
 
+  std::optional<FifoReader> reading;
   const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
     if (printout == 1) {
       EXPECT_EQ(Drain(reader).find_first_not_of('f'), std::string::npos)
           << "nothing of the stalled printout got in";
+      reading.emplace(dup(reader));
     }
   });
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
   EXPECT_EQ(outcome.bells, 1);
-  EXPECT_EQ(Drain(reader), Expected());
+  ASSERT_TRUE(reading.has_value());
+  EXPECT_EQ(reading->Stop(), Expected());
 }
 
 }  // namespace
