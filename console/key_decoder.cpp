@@ -15,6 +15,15 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::uint8_t kEscape = 0x1B;
+constexpr std::uint8_t kBell = 0x07;
+// Cancel and substitute end any sequence or string at once.
+constexpr std::uint8_t kCancel = 0x18;
+constexpr std::uint8_t kSubstitute = 0x1A;
+
+// What follows ESC to begin an OSC, DCS, APC, PM or SOS string.
+bool IsStringIntroducer(std::uint8_t byte) {
+  return byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X';
+}
 
 // ---- The PC keys and the bytes that stand for them ----
 
@@ -189,12 +198,43 @@ void KeyDecoder::Flush() {
     case State::kUtf8:
       ResolveDoubleEscape();
       break;
+    case State::kStringStart:
+      // Nothing came after ESC P (say): it was Alt-P.
+      ResolveDoubleEscape();
+      DeliverSingleByte(stringIntroducer_, /*altPrefix=*/true);
+      break;
+    case State::kMouse:
+    case State::kString:
+    case State::kStringEscape:
+      ResolveDoubleEscape();
+      break;  // dropped, as sequences cut short are
   }
   state_ = State::kGround;
 }
 
 bool KeyDecoder::AwaitingMore() const {
   return state_ != State::kGround;
+}
+
+int KeyDecoder::HoldTimeoutMs() const {
+  switch (state_) {
+    case State::kGround:
+      return -1;
+    case State::kEscape:
+    case State::kUtf8:
+      return kEscapeTimeoutMs;
+    // ESC [, ESC O and a string's introducer alone may still be Alt with that key, but far
+    // more often they begin a sequence; Alt with them is a key the program has no use for.
+    case State::kCsi:
+    case State::kSs3:
+    case State::kStringStart:
+    case State::kLinuxFKey:
+    case State::kMouse:
+    case State::kString:
+    case State::kStringEscape:
+      return kSequenceTimeoutMs;
+  }
+  return kEscapeTimeoutMs;
 }
 
 bool KeyDecoder::Pop(std::uint8_t& code) {
@@ -275,6 +315,19 @@ void KeyDecoder::Decode(std::uint8_t byte) {
     case State::kUtf8:
       DecodeUtf8(byte);
       break;
+    case State::kMouse:
+      DecodeMouse(byte);
+      break;
+    case State::kStringStart:
+      state_ = State::kString;
+      DecodeString(byte);
+      break;
+    case State::kString:
+      DecodeString(byte);
+      break;
+    case State::kStringEscape:
+      DecodeStringEscape(byte);
+      break;
   }
 }
 
@@ -297,6 +350,9 @@ void KeyDecoder::DecodeEscape(std::uint8_t byte) {
     StartSequence(State::kCsi);
   } else if (byte == 'O') {
     StartSequence(State::kSs3);
+  } else if (IsStringIntroducer(byte)) {
+    state_ = State::kStringStart;
+    stringIntroducer_ = byte;
   } else if (byte < 0x80) {
     ResolveDoubleEscape();
     state_ = State::kGround;
@@ -352,6 +408,14 @@ void KeyDecoder::DecodeSequence(std::uint8_t byte) {
   } else if (byte >= 0x40 && byte <= 0x7E) {
     if (csi && sequenceEmpty_ && byte == '[') {
       state_ = State::kLinuxFKey;
+      return;
+    }
+    if (csi && sequenceEmpty_ && byte == 'M') {
+      // An X10 mouse report: its three payload bytes are no keys either.
+      ResolveDoubleEscape();
+      state_ = State::kMouse;
+      mouseCharactersLeft_ = 3;
+      mouseContinuationsLeft_ = 0;
       return;
     }
     FinishSequence(byte);
@@ -428,6 +492,40 @@ void KeyDecoder::DeliverSequence(std::string_view form, unsigned modifiers) {
   doubleEscape_ = false;
   state_ = State::kGround;
   DeliverKey(form, KeypadCharacter(form), modifiers, altPrefix);
+}
+
+// ---- What is no key: mouse reports and strings ----
+
+void KeyDecoder::DecodeMouse(std::uint8_t byte) {
+  if (mouseContinuationsLeft_ > 0 && byte >= 0x80 && byte <= 0xBF) {
+    --mouseContinuationsLeft_;
+  } else {
+    mouseContinuationsLeft_ = byte >= 0xC2 && byte <= 0xDF ? 1 : 0;
+    --mouseCharactersLeft_;
+  }
+  if (mouseCharactersLeft_ == 0 && mouseContinuationsLeft_ == 0) state_ = State::kGround;
+}
+
+void KeyDecoder::DecodeString(std::uint8_t byte) {
+  if (byte == kEscape) {
+    state_ = State::kStringEscape;
+  } else if ((byte == kBell && stringIntroducer_ == ']') || byte == kCancel ||
+             byte == kSubstitute) {
+    ResolveDoubleEscape();
+    state_ = State::kGround;
+  }
+}
+
+void KeyDecoder::DecodeStringEscape(std::uint8_t byte) {
+  ResolveDoubleEscape();
+  if (byte == '\\') {
+    state_ = State::kGround;
+    return;
+  }
+  // Another sequence began before the terminator: the string is dropped, and the ESC begins
+  // what follows (a further ESC begins it afresh).
+  state_ = byte == kEscape ? State::kGround : State::kEscape;
+  Decode(byte);
 }
 
 // ---- UTF-8 ----

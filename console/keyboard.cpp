@@ -21,7 +21,7 @@ std::uint8_t GetKey() {
   while (!decoder.Pop(code)) {
     // The decoder's queue is empty here, so one read's worth of keys always fits in it.
     std::uint8_t bytes[256];
-    const int timeout = decoder.AwaitingMore() ? kEscapeTimeoutMs : -1;
+    const int timeout = decoder.HoldTimeoutMs();
     const std::size_t count = CurrentHost().ReadInput(bytes, sizeof bytes, timeout);
     if (count > 0) {
       decoder.Feed(bytes, count);

@@ -8,10 +8,24 @@ namespace console {
 
 namespace {
 
+// Where tputs puts what it sends; its callback takes nothing else.
+std::string* padded = nullptr;
+
+int Collect(int byte) {
+  padded->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+// A string capability as it goes to the terminal: its padding ($<5>, say) worked out by the
+// library for the terminal's speed, as delay bytes or nothing, never sent literally.
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
-  return value;
+  std::string out;
+  padded = &out;
+  tputs(value, 1, Collect);
+  padded = nullptr;
+  return out;
 }
 
 bool Flag(const char* name) {

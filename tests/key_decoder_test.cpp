@@ -244,7 +244,41 @@ INSTANTIATE_TEST_SUITE_P(
                 "b",
                 {27, 0, 48}},
         KeyCase{"\x1b\x1b[", {27, 0, 26}}, KeyCase{"\x1b\x1b[1;5C", {0, 157}},
-        KeyCase{"\x1b\x1bOk", {27, '+'}}));
+        KeyCase{"\x1b\x1bOk", {27, '+'}},
+        // A string's introducer with nothing after it.
+        KeyCase{"\x1bP", {0, 25}}, KeyCase{"\x1bX", {0, 45}}, KeyCase{"\x1b_", {0, 130}},
+        KeyCase{"\x1b^", {0, 125}}, KeyCase{"\x1b\x1b]", {27, 0, 27}}));
+
+// Mouse reports, terminal replies and events: none of their bytes is a key, "0" and "1"
+// included, which the menu acts upon.
+INSTANTIATE_TEST_SUITE_P(
+    NotKeysDroppedWhole, KeyDecoding,
+    ::testing::Values(
+        KeyCase{"\x1b[M 05x", {'x'}}, KeyCase{"\x1b[M1!!\x1b[M#!!", {}},  // X10
+        KeyCase{"\x1b[M \xc4\x80\xdf\xbf"
+                "1",
+                {'1'}},  // mode 1005
+        KeyCase{"\x1b[M0\xc3\x80"
+                "0x",
+                {'x'}},
+        KeyCase{"\x1b\x1b[M 00", {27}}, KeyCase{"\x1b[<0;10;5M\x1b[<0;10;5m0", {'0'}},  // SGR 1006
+        KeyCase{"\x1b[32;100;50M\x1b[35;1;1Mx", {'x'}},       // urxvt 1015
+        KeyCase{"\x1b[I\x1b[O", {}},                          // focus
+        KeyCase{"\x1b[200~\x1b[201~", {}},                    // empty paste
+        KeyCase{"\x1b]11;rgb:0000/0000/0000\x07x", {'x'}},    // OSC, BEL
+        KeyCase{"\x1b]10;rgb:ffff/ffff/ffff\x1b\\1", {'1'}},  // OSC, ST
+        KeyCase{"\x1bP1$r0;1m\x1b\\x", {'x'}}, KeyCase{"\x1bP>|xterm(379)\x1b\\", {}},  // DCS
+        KeyCase{"\x1bPa\x07"
+                "01\x1b\\x",
+                {'x'}},                         // BEL ends no DCS
+        KeyCase{"\x1b_Gi=1;OK\x1b\\x", {'x'}},  // APC
+        KeyCase{"\x1b^note 0\x1b\\x", {'x'}},   // PM
+        KeyCase{"\x1bXsos 1\x1b\\x", {'x'}},    // SOS
+        // Cancelled, or cut short by another sequence, which is read as it comes.
+        KeyCase{"\x1b]0;01\x18x", {'x'}}, KeyCase{"\x1bP01\x1ax", {'x'}},
+        KeyCase{"\x1b]0;01\x1b[Ax", {0, 72, 'x'}}, KeyCase{"\x1b]0;1\x1b\x1b[A", {0, 72}},
+        // Cut short by the timeout: dropped.
+        KeyCase{"\x1b[M 0", {}}, KeyCase{"\x1b]0;1", {}}, KeyCase{"\x1bP1\x1b", {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     UnknownAndMalformedSequencesDropped, KeyDecoding,
@@ -314,6 +348,43 @@ TEST(KeyDecoder, AwaitsMoreOnlyWhileSomethingIsIncomplete) {
     KeyDecoder decoder;
     Feed(decoder, c.bytes);
     EXPECT_EQ(decoder.AwaitingMore(), c.awaiting) << ::testing::PrintToString(KeyCase{c.bytes, {}});
+  }
+}
+
+// Only a lone Escape (and a character cut short) is decided fast; once a sequence or a string
+// has begun, its rest may come much later over a slow link.
+TEST(KeyDecoder, WaitsLongerOnceASequenceHasBegun) {
+  constexpr int kFast = console::kEscapeTimeoutMs;
+  constexpr int kSlow = console::kSequenceTimeoutMs;
+  static_assert(kSlow >= 10 * kFast);
+  const struct {
+    std::string_view bytes;
+    int timeout;
+  } cases[] = {{"", -1},
+               {"a", -1},
+               {"\x1b", kFast},
+               {"\xC5", kFast},
+               {"\x1b\x1b", kFast},
+               {"\x1b[", kSlow},
+               {"\x1b[2", kSlow},
+               {"\x1b[1;", kSlow},
+               {"\x1bO", kSlow},
+               {"\x1bO5", kSlow},
+               {"\x1b[[", kSlow},
+               {"\x1b[<0;1", kSlow},
+               {"\x1b[M", kSlow},
+               {"\x1b[M \xc4", kSlow},
+               {"\x1b]", kSlow},
+               {"\x1b]11;", kSlow},
+               {"\x1bP1", kSlow},
+               {"\x1b_a\x1b", kSlow},
+               {"\x1b[A", -1},
+               {"\x1b]0\x07", -1}};
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    Feed(decoder, c.bytes);
+    EXPECT_EQ(decoder.HoldTimeoutMs(), c.timeout) << ::testing::PrintToString(KeyCase{c.bytes, {}});
+    EXPECT_EQ(decoder.AwaitingMore(), c.timeout >= 0);
   }
 }
 

@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -172,12 +174,39 @@ std::size_t WholeCharactersEnd(std::string_view bytes) {
   return bytes.size();
 }
 
+// What PtyOptions says the program inherits, set in the child just before the exec. Only
+// async-signal-safe calls.
+void InheritState(const PtyOptions& options) {
+  using Hidden = PtyOptions::HiddenTerminalNames;
+  if (options.hiddenNames != Hidden::kNone) {
+    const bool mounted =
+        unshare(CLONE_NEWNS) == 0 &&
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        mount("devpts", "/dev/pts", "devpts", 0, "newinstance,ptmxmode=0666") == 0 &&
+        (options.hiddenNames != Hidden::kDevPtsAndProc ||
+         mount("tmpfs", "/proc", "tmpfs", 0, "size=16k") == 0);
+    if (!mounted) _exit(PtyOptions::kNoPrivateMounts);
+  }
+  for (const auto& [resource, value] : options.limits) {
+    const rlimit limit{value, value};
+    setrlimit(resource, &limit);
+  }
+  for (int sig : options.ignoredSignals) signal(sig, SIG_IGN);
+  sigset_t mask;
+  if (options.everySignalBlocked) {
+    sigfillset(&mask);
+  } else {
+    sigemptyset(&mask);
+  }
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+}
+
 // The job-control shell of PtyOptions::jobControl, run in the forked child that leads the
 // session: it starts the program as a job in its own foreground process group, moves the job
 // between foreground and background on command ('b', 'f', each acknowledged with the same
 // byte), and when the job ends reports its wait status and ends. Only async-signal-safe calls.
-[[noreturn]] void RunJobShell(int terminal, int commands, int reports, char* const* argv,
-                              char* const* envp) {
+[[noreturn]] void RunJobShell(int terminal, int commands, int reports, const PtyOptions& options,
+                              char* const* argv, char* const* envp) {
   // The shell ignores what the terminal sends it; SIGTTOU so that it may hand the terminal
   // over while in the background.
   constexpr int kIgnored[] = {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGHUP, SIGTERM};
@@ -191,14 +220,15 @@ std::size_t WholeCharactersEnd(std::string_view bytes) {
   if (job < 0) _exit(127);
   if (job == 0) {
     setpgid(0, 0);
-    tcsetpgrp(terminal, getpid());
+    if (!options.startInBackground) tcsetpgrp(terminal, getpid());
     for (int sig : kIgnored) signal(sig, SIG_DFL);
+    InheritState(options);
     execve(argv[0], argv, envp);
     _exit(127);
   }
   // Also here, so the group is there and in the foreground whichever of the two runs first.
   setpgid(job, job);
-  tcsetpgrp(terminal, job);
+  if (!options.startInBackground) tcsetpgrp(terminal, job);
   if (write(reports, &job, sizeof job) != sizeof job) _exit(127);
   for (;;) {
     pollfd ready{commands, POLLIN, 0};
@@ -337,15 +367,16 @@ PtySession::PtySession(PtyOptions options)
   if (pid_ == 0) {
     // Only async-signal-safe calls from here to exec.
     setsid();
-    ioctl(slave_, TIOCSCTTY, 0);
+    if (options.controllingTerminal) ioctl(slave_, TIOCSCTTY, 0);
     for (int fd = 0; fd < 3; ++fd) dup2(streams[fd], fd);
     for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     if (options.jobControl) {
-      RunJobShell(slave_, commandPipe[0], reportPipe[1], argv.data(), envp.data());
+      RunJobShell(slave_, commandPipe[0], reportPipe[1], options, argv.data(), envp.data());
     }
+    InheritState(options);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -681,6 +712,15 @@ CursorPosition PtySession::Cursor() const {
   VTermPos position;
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
   return {position.col + 1, position.row + 1};
+}
+
+int PtySession::SharedStatusFlags() const {
+  return fcntl(slave_, F_GETFL);
+}
+
+int PtySession::PendingInput() const {
+  int count = 0;
+  return ioctl(slave_, FIONREAD, &count) == 0 ? count : -1;
 }
 
 std::string PtySession::SettingsNow() const {

@@ -12,6 +12,7 @@
 // it still runs, so a failed test never leaves a process behind.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -22,6 +23,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/screen_grid.h"
@@ -63,6 +65,23 @@ struct PtyOptions {
   // single-byte sets: the program's bytes are converted read by read before the emulator
   // takes them (libvterm reads UTF-8 alone). What is sent to the program is not converted.
   std::string terminalCharset;
+  // With jobControl: the job starts in the background, as `program &` starts it.
+  bool startInBackground = false;
+  // Without, the child leads a session with no controlling terminal at all: the pseudo-terminal
+  // is only on its standard streams, so no signal can come from it.
+  bool controllingTerminal = true;
+
+  // What a parent may leave to the program: every signal blocked, these ignored, these
+  // resource limits (RLIMIT_..., the soft and hard value).
+  bool everySignalBlocked = false;
+  std::vector<int> ignoredSignals;
+  std::vector<std::pair<int, rlim_t>> limits;
+  // Names that do not lead to the terminal: a mount namespace of the child's own gets a
+  // private /dev/pts (so ttyname fails), and with kDevPtsAndProc an empty /proc as well. A
+  // child that cannot have them (no privilege for it) exits with kNoPrivateMounts at once.
+  enum class HiddenTerminalNames { kNone, kDevPts, kDevPtsAndProc };
+  HiddenTerminalNames hiddenNames = HiddenTerminalNames::kNone;
+  static constexpr int kNoPrivateMounts = 125;
 };
 
 struct ExitStatus {
@@ -169,6 +188,11 @@ class PtySession {
   // exit until CloseMaster).
   const std::string& SettingsBefore() const { return settingsBefore_; }
   std::string SettingsNow() const;
+  // The file status flags (O_NONBLOCK ...) of the open terminal that the child's standard
+  // streams share with this process, as a shell shares them with the programs it starts.
+  int SharedStatusFlags() const;
+  // Bytes typed on the terminal and not yet read by anyone.
+  int PendingInput() const;
 
  private:
   // One poll over the terminal and the pipes; false when nothing came within `timeout`.
