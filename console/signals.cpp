@@ -83,6 +83,7 @@ void Die(int signal) {
     std::atomic_signal_fence(std::memory_order_seq_cst);
     [[maybe_unused]] ssize_t ignored = write(crashFd, crashBytes, crashCount);
     tcsetattr(crashFd, TCSANOW, &crashSettings);
+    tcflush(crashFd, TCIFLUSH);  // keys typed ahead were the program's, not the shell's
     if (crashInputFlags >= 0) fcntl(STDIN_FILENO, F_SETFL, crashInputFlags);
     if (crashOutputFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, crashOutputFlags);
   }

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
+#include "pty/system_call_hold.h"
 
 namespace testing_support {
 namespace {
@@ -95,17 +98,27 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, EndingSignal,
 
 // ---- Stop and continue, under a shell with job control ----
 
+// Ctrl-Z, or a stop signal from outside: SIGTSTP, and the two that stop a background job at
+// its terminal, which the program treats alike where it can catch them.
+struct Stop {
+  const char* name;
+  int signal;  // sent to the program, or 0 for Ctrl-Z typed
+};
+
+constexpr Stop kStops[] = {
+    {"CtrlZ", 0}, {"Sigtstp", SIGTSTP}, {"Sigttin", SIGTTIN}, {"Sigttou", SIGTTOU}};
+
 class StopAndContinue : public SignalsTest,
-                        public ::testing::WithParamInterface<std::tuple<Stage, bool>> {};
+                        public ::testing::WithParamInterface<std::tuple<Stage, Stop>> {};
 
 TEST_P(StopAndContinue, GivesTheTerminalBackThenRedrawsWholeAndTakesKeys) {
-  const auto& [stage, typed] = GetParam();
+  const auto& [stage, stop] = GetParam();
   PtySession session(JobOptions());
   ASSERT_TRUE(ReachStage(session, stage));
-  if (typed) {
+  if (stop.signal == 0) {
     session.Send("\x1a");  // Ctrl-Z
   } else {
-    session.Signal(SIGTSTP);
+    session.Signal(stop.signal);
   }
   ASSERT_TRUE(WaitUntilStopped(session)) << "state " << session.ProcessState();
   session.Settle(50ms);
@@ -128,10 +141,10 @@ TEST_P(StopAndContinue, GivesTheTerminalBackThenRedrawsWholeAndTakesKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, StopAndContinue,
-                         ::testing::Combine(::testing::ValuesIn(kStages), ::testing::Bool()),
+                         ::testing::Combine(::testing::ValuesIn(kStages),
+                                            ::testing::ValuesIn(kStops)),
                          [](const auto& info) {
-                           return StageName(std::get<0>(info.param)) +
-                                  (std::get<1>(info.param) ? "CtrlZ" : "Sigtstp");
+                           return StageName(std::get<0>(info.param)) + std::get<1>(info.param).name;
                          });
 
 // A continue that follows no stop of the program's own (none at all, or SIGSTOP from outside):
@@ -251,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, StalledTerminal,
                          ::testing::Values(kEndings[0], kEndings[2], kEndings[3]),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- Crashes ----
+// ---- Crashes and every other signal whose default is to end the process ----
 
 class CrashSignal : public SignalsTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -274,9 +287,72 @@ TEST_P(CrashSignal, RestoresTheTerminalBeforeTheDefaultAction) {
   EXPECT_TRUE(TerminalRestored(session));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, CrashSignal,
-                         ::testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+std::vector<int> DeadlySignals() {
+  std::vector<int> signals = {SIGSEGV, SIGBUS,  SIGFPE,    SIGILL,    SIGABRT, SIGQUIT,
+                              SIGUSR1, SIGUSR2, SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU,
+                              SIGIO,   SIGPWR,  SIGSTKFLT, SIGTRAP,   SIGSYS};
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  return signals;
+}
+
+std::string SignalName(int signal) {
+  if (const char* name = sigabbrev_np(signal)) return name;
+  return "RTMIN" + std::to_string(signal - SIGRTMIN);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CrashSignal, ::testing::ValuesIn(DeadlySignals()),
+                         [](const auto& info) { return SignalName(info.param); });
+
+// ---- Keys typed ahead at the end ----
+
+// Keys typed while the program no longer reads (in the farewell's pause, say) were meant for the
+// program: the shell must not run them as a command, however the program ends. The program is
+// held at the pause's wait while they are typed, so that they come after its last read.
+class TypedAhead : public SignalsTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(TypedAhead, DieWithTheProgram) {
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  SystemCallHold hold(session.Pid());
+  if (!hold.Attached()) GTEST_SKIP() << "tracing is not allowed here";
+  session.Send("0");
+  ASSERT_TRUE(hold.HoldAt(
+      [](const SystemCall& call) { return IsPoll(call) && PollTimeoutMs(call) > 0; }, kPatience))
+      << "the farewell's pause did not begin";
+  session.Send("echo LEAKED\r");
+  if (GetParam().signal != 0) session.Signal(GetParam().signal);
+  hold.Release();
+  EXPECT_EQ(session.WaitExit(kPatience), GetParam().status);
+  EXPECT_TRUE(TerminalRestored(session));
+  EXPECT_EQ(session.PendingInput(), 0) << "typed-ahead keys were left for the shell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TypedAhead,
+                         ::testing::Values(Ending{"FarewellEnds", 0, nullptr, {false, 0}},
+                                           kEndings[2], kEndings[3],
+                                           Ending{"Sigusr1", SIGUSR1, nullptr, {true, SIGUSR1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A Ctrl-C between the poll that found a key and its read ----
+
+// Ctrl-C empties the terminal's input queue, so one that comes after a poll found a key and
+// before the key is read leaves nothing to read. The read must not wait for ever then: the
+// interrupt still ends the program. (Under full load this instant came now and then of itself.)
+TEST_F(SignalsTest, CtrlCBetweenPollAndReadStillEndsTheProgram) {
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  SystemCallHold hold(session.Pid());
+  if (!hold.Attached()) GTEST_SKIP() << "tracing is not allowed here";
+  session.Send("x");  // a key the menu ignores
+  ASSERT_TRUE(hold.HoldAt(IsRead, kPatience)) << "the key was not read";
+  session.Send("\x03");
+  const auto deadline = Clock::now() + kPatience;
+  while (session.PendingInput() != 0 && Clock::now() < deadline) usleep(1000);
+  ASSERT_EQ(session.PendingInput(), 0) << "Ctrl-C did not empty the input";
+  hold.Release();
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
+  EXPECT_TRUE(TerminalRestored(session));
+}
 
 // ---- The terminal goes away ----
 

@@ -1,0 +1,54 @@
+// Holds a child process at the entry of a system call, as a debugger would, so that a test can
+// act in the instant between two of the program's calls (between a poll that found input and
+// the read of it, say) that no timing could hit reliably.
+//
+// Only for a direct child of the test process (a session without job control), and only while
+// nothing waits for it: the session's own waits would see the holds as the child's end.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace testing_support {
+
+// A system call's number and arguments as it is entered.
+struct SystemCall {
+  long number;
+  std::uint64_t arguments[6];
+};
+
+class SystemCallHold {
+ public:
+  // Attaches and stops the process. False from Attached() when tracing is not allowed here.
+  explicit SystemCallHold(pid_t pid);
+  // Lets the process go on untraced.
+  ~SystemCallHold();
+  SystemCallHold(const SystemCallHold&) = delete;
+  SystemCallHold& operator=(const SystemCallHold&) = delete;
+
+  bool Attached() const { return attached_; }
+  // Runs the process until it enters a system call for which `wanted` holds, and holds it
+  // there. False when none came within `timeout` or the process ended.
+  bool HoldAt(const std::function<bool(const SystemCall&)>& wanted,
+              std::chrono::milliseconds timeout);
+  // Lets the process go on untraced; a held call then runs.
+  void Release();
+
+ private:
+  // Waits for the next stop; false when the process ended or the time ran out.
+  bool NextStop(int& status, std::chrono::steady_clock::time_point deadline);
+
+  pid_t pid_;
+  bool attached_ = false;
+};
+
+// The calls that wait for readiness: poll, and ppoll where the system has no poll; and the
+// timeout they were given in milliseconds (-1 for none).
+bool IsPoll(const SystemCall& call);
+long PollTimeoutMs(const SystemCall& call);
+bool IsRead(const SystemCall& call);
+
+}  // namespace testing_support
