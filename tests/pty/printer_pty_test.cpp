@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
@@ -31,9 +33,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// Generous: a sanitized build on a loaded machine starts slowly.
-constexpr milliseconds kPatience = 10s;
-
 constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
 constexpr const char* kResultsCaption = "Vysledky pro zadanou osobu";
 constexpr const char* kItemThree = "[ 3 ]";
@@ -42,6 +41,15 @@ constexpr const char* kItemThree = "[ 3 ]";
 const std::string& Expected() {
   static const std::string paper = Utf8Printout(PrintedResults(kEntry));
   return paper;
+}
+
+// Everything a FIFO's reader can take now, without waiting.
+std::string Drain(int fd) {
+  std::string taken;
+  char buffer[4096];
+  ssize_t count;
+  while ((count = read(fd, buffer, sizeof buffer)) > 0) taken.append(buffer, count);
+  return taken;
 }
 
 bool ComesToAnEnd(pid_t pid) {
@@ -112,6 +120,7 @@ class ProgramPrinting : public ::testing::Test {
     PtyOptions options;
     options.program = KALVIMORENA_BINARY;
     options.environment = std::move(environment);
+    options.limits = {{RLIMIT_CORE, 0}};  // no core files from the deaths by signal
     return options;
   }
 
@@ -216,10 +225,12 @@ TEST_F(ProgramPrinting, ADeviceThatRefusesEverythingRingsTheBellAndTheProgramCar
 }
 
 // A job that never reads keeps the program waiting at the printout's end; the program's end
-// takes the job with it, and whatever the job started too.
+// takes the job with it, and whatever the job started too, however it ends: also by a signal
+// whose default action ends it, where no destructor runs.
 struct EndDuringJob {
   const char* name;
-  enum { kCtrlC, kTerminate, kTerminalGone } how;
+  enum { kCtrlC, kSignal, kTerminalGone } how;
+  int signal;  // sent, for kSignal
   ExitStatus status;
 };
 
@@ -246,8 +257,8 @@ TEST_P(ProgramEndedDuringAJob, LeavesNoProcessBehind) {
     case EndDuringJob::kCtrlC:
       session.Send("\x03");
       break;
-    case EndDuringJob::kTerminate:
-      session.Signal(SIGTERM);
+    case EndDuringJob::kSignal:
+      session.Signal(GetParam().signal);
       break;
     case EndDuringJob::kTerminalGone:
       session.CloseMaster();
@@ -259,14 +270,120 @@ TEST_P(ProgramEndedDuringAJob, LeavesNoProcessBehind) {
   EXPECT_TRUE(ComesToAnEnd(child)) << "what the job started was left running";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, ProgramEndedDuringAJob,
-                         ::testing::Values(EndDuringJob{"CtrlC", EndDuringJob::kCtrlC,
-                                                        ExitStatus::Exited(255)},
-                                           EndDuringJob{"Sigterm", EndDuringJob::kTerminate,
-                                                        ExitStatus::KilledBy(SIGTERM)},
-                                           EndDuringJob{"TerminalGone", EndDuringJob::kTerminalGone,
-                                                        ExitStatus::KilledBy(SIGHUP)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+EndDuringJob KilledBy(const char* name, int signal) {
+  return {name, EndDuringJob::kSignal, signal, ExitStatus::KilledBy(signal)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ProgramEndedDuringAJob,
+    ::testing::Values(
+        EndDuringJob{"CtrlC", EndDuringJob::kCtrlC, 0, ExitStatus::Exited(255)},
+        EndDuringJob{"Sigint", EndDuringJob::kSignal, SIGINT, ExitStatus::Exited(255)},
+        EndDuringJob{"TerminalGone", EndDuringJob::kTerminalGone, 0, ExitStatus::KilledBy(SIGHUP)},
+        KilledBy("Sigterm", SIGTERM), KilledBy("Sighup", SIGHUP), KilledBy("Sigquit", SIGQUIT),
+        KilledBy("Sigsegv", SIGSEGV), KilledBy("Sigabrt", SIGABRT), KilledBy("Sigusr1", SIGUSR1),
+        KilledBy("Sigalrm", SIGALRM), KilledBy("Sigxcpu", SIGXCPU)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What the program inherits ----
+
+// A parent that ignores SIGCHLD would have every job reaped unseen, and every printout failed
+// although the job took it all and exited 0.
+TEST_F(ProgramPrinting, WithSigchldIgnoredByTheParentAJobStillSucceeds) {
+  const fs::path fake = WriteFakeCommand("fake-lp");
+  PtyOptions options = Options({"KALVIMORENA_PRINTER=|" + fake.string()});
+  options.ignoredSignals = {SIGCHLD};
+  PtySession session(options);
+  EnterAndPrint(session);
+  Quit(session);
+  EXPECT_EQ(session.Bells(), 0);
+  ASSERT_EQ(Jobs(), 1);
+  EXPECT_EQ(ReadFile(Job(1) / "input"), Expected());
+}
+
+// A file printer past the file size limit (`ulimit -f 0`): a failed printout, not a death.
+TEST_F(ProgramPrinting, AFileSizeLimitFailsThePrintoutAndTheProgramCarriesOn) {
+  const fs::path file = dir_ / "paper.txt";
+  PtyOptions options = Options({"KALVIMORENA_PRINTER=" + file.string()});
+  options.limits.push_back({RLIMIT_FSIZE, 0});
+  PtySession session(options);
+  EnterAndPrint(session);
+  EXPECT_EQ(session.Bells(), 1);
+  PrintOnce(session);
+  EXPECT_EQ(session.Bells(), 2);
+  Quit(session);
+  EXPECT_EQ(ReadFile(file), "");
+}
+
+// ---- Print jobs that meddle with the terminal ----
+
+// A job that writes on the terminal and sets its settings back to cooked ones: after the
+// printout the program's settings are in force again and its screen is whole.
+TEST_F(ProgramPrinting, AJobThatScribblesAndRunsSttyLeavesNoTrace) {
+  const fs::path fake = WriteFakeCommand(
+      "meddling-lp",
+      "trap '' TTOU\nstty -F /dev/tty sane\nprintf '\\033[2J\\033[HJUNK JUNK' > /dev/tty\n");
+  PtySession session(Options({"KALVIMORENA_PRINTER=|" + fake.string()}));
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
+  const std::string raw = session.SettingsNow();
+  session.Send("3");
+  ASSERT_TRUE(
+      session.WaitFor([&] { return Jobs() == 1 && !Running(ReadPid(Job(1) / "pid")); }, kPatience));
+  EXPECT_TRUE(WaitForScreen(session, ModelScreen({"1", kEntry, " ", "3"})));
+  EXPECT_EQ(session.SettingsNow(), raw);
+  EXPECT_EQ(session.Bells(), 0);
+  EXPECT_EQ(ReadFile(Job(1) / "input"), Expected());
+  session.Send("x");
+  ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
+  Quit(session);
+}
+
+// ---- Time stopped ----
+
+// Stopped (Ctrl-Z) while the printer is busy, for longer than the stall limit: only the time
+// the program runs counts, so once continued it prints as soon as the printer takes bytes.
+TEST_F(ProgramPrinting, TimeStoppedDoesNotCountAgainstTheStallLimit) {
+  const fs::path fifo = dir_ / "lp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  // The printer is busy: its FIFO full to the last byte.
+  const int filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(filler, 0);
+  const std::string chunk(4096, 'f');
+  while (write(filler, chunk.data(), chunk.size()) > 0) {
+  }
+  while (write(filler, "f", 1) > 0) {
+  }
+  close(filler);
+
+  PtyOptions options = Options({"KALVIMORENA_PRINTER=" + fifo.string()});
+  options.jobControl = true;
+  PtySession session(options);
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
+  session.Send("3");
+  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+  session.Send("\x1a");
+  ASSERT_TRUE(session.WaitFor([&] { return session.ProcessState() == 'T'; }, kPatience));
+  // Longer stopped than the program's 10 s limit.
+  session.Settle(11s, 11s);
+  std::string taken = Drain(reader);
+  EXPECT_EQ(taken.find_first_not_of('f'), std::string::npos) << "printed while stopped";
+  session.Signal(SIGCONT);
+  taken.clear();
+  ASSERT_TRUE(session.WaitFor(
+      [&] {
+        taken += Drain(reader);
+        return taken.size() >= Expected().size();
+      },
+      kPatience));
+  EXPECT_EQ(taken, Expected());
+  session.Send("x");
+  ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
+  EXPECT_EQ(session.Bells(), 0);
+  Quit(session);
+  close(reader);
+}
 
 // ---- Character sets ----
 
