@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,38 @@ INSTANTIATE_TEST_SUITE_P(Types, TerminalTypeTest,
                            std::erase(name, '-');
                            return name;
                          });
+
+// ---- Padding ----
+
+// A type whose strings carry padding ($<n>), as many older entries do: the padding is the
+// terminfo library's to work out for the line's speed, never sent as text.
+TEST(PaddedTerminalType, GetsThePaddingWorkedOutNeverAsText) {
+  PrinterFileCleanup cleanup;
+  char folder[] = "/tmp/kalvimorena_terminfo_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string source = std::string(folder) + "/padded.src";
+  {
+    std::ofstream entry(source);
+    entry << "kalvimorena-padded|xterm with padding in the strings a full-screen program sends,\n"
+             "\tsmcup=\\E[?1049h$<20>, rmcup=\\E[?1049l$<5/>, rmam=\\E[?7l$<3*>,\n"
+             "\tsmam=\\E[?7h$<1>, cnorm=\\E[?25h$<2>, use=xterm-256color,\n";
+  }
+  const std::string compile = "tic -o " + std::string(folder) + " " + source + " 2>/dev/null";
+  ASSERT_EQ(std::system(compile.c_str()), 0) << compile;
+
+  {
+    PtySession session(
+        ProgramOptions({"TERM=kalvimorena-padded", std::string("TERMINFO=") + folder}));
+    EXPECT_TRUE(WaitForGolden(session, "menu.screen"));
+    EXPECT_TRUE(session.AlternateScreen());
+    session.Send("0");
+    EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+    EXPECT_TRUE(TerminalRestored(session));
+    EXPECT_EQ(session.Output().find("$<"), std::string::npos) << "padding sent as text";
+    EXPECT_NE(session.Output().find("\x1b[?1049l"), std::string::npos);
+  }
+  std::filesystem::remove_all(folder);
+}
 
 // ---- Colours ----
 

@@ -5,11 +5,15 @@
 // lists. A name of several kilobytes is cut to 80 characters.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "console/key_decoder.h"
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
+#include "pty/system_call_hold.h"
 #include "pty/terminal_output.h"
 #include "reckoning/birth_record.h"
 #include "text/cp437.h"
@@ -117,6 +121,104 @@ TEST(LongName, IsCutToEightyCharacters) {
       UnlistedOutput(session.Output(), FactsOf("xterm-256color"), false);
   EXPECT_TRUE(unlisted.empty()) << DescribeUnlisted(unlisted);
 }
+
+// ---- Input that is no key ----
+
+struct NotAKey {
+  const char* name;
+  const char* bytes;
+};
+
+void PrintTo(const NotAKey& input, std::ostream* out) {
+  *out << input.name;
+}
+
+// What terminals send besides keys. The X10 report's payload and most strings hold "0" and "1",
+// which the menu acts upon, and every byte of them would leave the results.
+constexpr NotAKey kNotKeys[] = {
+    {"MouseX10", "\x1b[M 00\x1b[M#00"},
+    {"MouseUtf8", "\x1b[M \xc4\x80\xc4\x80"},
+    {"MouseSgr", "\x1b[<0;49;1M\x1b[<0;49;1m"},
+    {"MouseUrxvt", "\x1b[32;49;1M"},
+    {"Focus", "\x1b[I\x1b[O"},
+    {"PasteMarkers", "\x1b[200~\x1b[201~"},
+    {"OscEndedByBel", "\x1b]11;rgb:0000/0000/0000\x07"},
+    {"OscEndedBySt", "\x1b]10;rgb:ffff/ffff/ffff\x1b\\"},
+    {"Dcs", "\x1bP1$r0;1m\x1b\\"},
+    {"Apc", "\x1b_Gi=1;OK\x1b\\"},
+    {"Pm", "\x1b^01\x1b\\"},
+    {"Sos", "\x1bX10\x1b\\"},
+};
+
+class NotKeys : public ::testing::TestWithParam<std::tuple<Stage, NotAKey>> {
+ protected:
+  PrinterFileCleanup cleanup_;
+};
+
+TEST_P(NotKeys, AreDroppedWholeAtEveryWait) {
+  const auto& [stage, input] = GetParam();
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, stage));
+  session.Send(input.bytes);
+  // Longer than any wait for the rest of a sequence: whatever it was has been acted upon.
+  session.Settle(std::chrono::milliseconds(2 * console::kSequenceTimeoutMs));
+  EXPECT_TRUE(ScreensMatch(StageScreen(stage), session.Screen()));
+  EXPECT_TRUE(session.Running());
+  EXPECT_TRUE(TakesKeysAt(session, stage));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, NotKeys,
+                         ::testing::Combine(::testing::Values(Stage::kMenu, Stage::kTypedLine,
+                                                              Stage::kResults),
+                                            ::testing::ValuesIn(kNotKeys)),
+                         [](const auto& info) {
+                           return StageName(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                         });
+
+// ---- A sequence cut by a slow link ----
+
+// Over SSH a key's sequence can come in two reads far apart. Cut anywhere after its ESC, the
+// program waits long for the rest (it is held at that wait while the rest is sent) and takes
+// the whole: the menu ignores each of these, where their pieces would open the form or quit.
+class CutSequence : public ::testing::TestWithParam<NotAKey> {
+ protected:
+  PrinterFileCleanup cleanup_;
+};
+
+TEST_P(CutSequence, WaitsForItsRestAtEveryCut) {
+  const std::string bytes = GetParam().bytes;
+  PtySession session(ProgramOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  for (std::size_t cut = 2; cut < bytes.size(); ++cut) {
+    SystemCallHold hold(session.Pid());
+    if (!hold.Attached()) GTEST_SKIP() << "tracing is not allowed here";
+    session.Send(bytes.substr(0, cut));
+    long waited = -1;
+    ASSERT_TRUE(hold.HoldAt(
+        [&](const SystemCall& call) {
+          if (!IsPoll(call) || hold.PollTimeoutMs(call) < 0) return false;
+          waited = hold.PollTimeoutMs(call);
+          return true;
+        },
+        kPatience))
+        << "cut after " << cut;
+    EXPECT_GE(waited, console::kSequenceTimeoutMs - 1) << "cut after " << cut;
+    session.Send(bytes.substr(cut));
+    hold.Release();
+  }
+  session.Settle(std::chrono::milliseconds(2 * console::kSequenceTimeoutMs));
+  EXPECT_TRUE(ScreensMatch(StageScreen(Stage::kMenu), session.Screen()));
+  EXPECT_TRUE(TakesKeysAt(session, Stage::kMenu));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CutSequence,
+                         ::testing::Values(NotAKey{"F5", "\x1b[15~"}, NotAKey{"F6", "\x1b[17~"},
+                                           NotAKey{"F9", "\x1b[20~"}, NotAKey{"F10", "\x1b[21~"},
+                                           NotAKey{"CtrlRight", "\x1b[1;5C"},
+                                           NotAKey{"ShiftF1", "\x1bO2P"},
+                                           NotAKey{"MouseX10", "\x1b[M 00"},
+                                           NotAKey{"Osc", "\x1b]11;rgb:0000/0000/0000\x07"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace testing_support

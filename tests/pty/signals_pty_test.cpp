@@ -317,7 +317,8 @@ TEST_P(TypedAhead, DieWithTheProgram) {
   if (!hold.Attached()) GTEST_SKIP() << "tracing is not allowed here";
   session.Send("0");
   ASSERT_TRUE(hold.HoldAt(
-      [](const SystemCall& call) { return IsPoll(call) && PollTimeoutMs(call) > 0; }, kPatience))
+      [&](const SystemCall& call) { return IsPoll(call) && hold.PollTimeoutMs(call) > 0; },
+      kPatience))
       << "the farewell's pause did not begin";
   session.Send("echo LEAKED\r");
   if (GetParam().signal != 0) session.Signal(GetParam().signal);

@@ -4,6 +4,7 @@
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 
 #include <thread>
 
@@ -70,12 +71,18 @@ bool IsPoll(const SystemCall& call) {
   return call.number == SYS_ppoll;
 }
 
-long PollTimeoutMs(const SystemCall& call) {
+long SystemCallHold::PollTimeoutMs(const SystemCall& call) const {
 #ifdef SYS_poll
   if (call.number == SYS_poll) return static_cast<int>(call.arguments[2]);
 #endif
-  // ppoll's timeout is a pointer: only whether there is one can be told from here.
-  return call.arguments[2] == 0 ? -1 : 1;
+  // ppoll's timeout is a timespec in the process's memory.
+  if (call.arguments[2] == 0) return -1;
+  timespec timeout{};
+  auto* words = reinterpret_cast<long*>(&timeout);
+  for (std::size_t k = 0; k < sizeof timeout / sizeof(long); ++k) {
+    words[k] = ptrace(PTRACE_PEEKDATA, pid_, call.arguments[2] + k * sizeof(long), nullptr);
+  }
+  return timeout.tv_sec * 1000 + timeout.tv_nsec / 1'000'000;
 }
 
 bool IsRead(const SystemCall& call) {

@@ -36,6 +36,8 @@ class SystemCallHold {
               std::chrono::milliseconds timeout);
   // Lets the process go on untraced; a held call then runs.
   void Release();
+  // The timeout a poll held now was given, in milliseconds; -1 for none.
+  long PollTimeoutMs(const SystemCall& call) const;
 
  private:
   // Waits for the next stop; false when the process ended or the time ran out.
@@ -45,10 +47,8 @@ class SystemCallHold {
   bool attached_ = false;
 };
 
-// The calls that wait for readiness: poll, and ppoll where the system has no poll; and the
-// timeout they were given in milliseconds (-1 for none).
+// The calls that wait for readiness: poll, and ppoll where the system has no poll.
 bool IsPoll(const SystemCall& call);
-long PollTimeoutMs(const SystemCall& call);
 bool IsRead(const SystemCall& call);
 
 }  // namespace testing_support
