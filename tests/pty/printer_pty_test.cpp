@@ -12,12 +12,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pty/program_steps.h"
@@ -422,6 +424,17 @@ TEST_P(PrintoutCharset, FollowsThePrintersKindOrTheSetting) {
   const fs::path file = dir_ / "paper";
   int reader = -1;
   int slave = -1;
+  std::thread fifoReader;
+  std::atomic<bool> readerDone = false;
+  std::string fifoPrinted;
+  struct Joined {
+    std::thread& thread;
+    std::atomic<bool>& done;
+    ~Joined() {
+      done = true;
+      if (thread.joinable()) thread.join();
+    }
+  } joined{fifoReader, readerDone};
   switch (test.kind) {
     case CharsetCase::kCommand:
       environment.push_back("KALVIMORENA_PRINTER=|" + WriteFakeCommand("fake-lp").string());
@@ -440,6 +453,15 @@ TEST_P(PrintoutCharset, FollowsThePrintersKindOrTheSetting) {
       ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
       reader = open(file.c_str(), O_RDONLY | O_NONBLOCK);
       ASSERT_GE(reader, 0);
+      // Read as the printout comes, as a printer's reader does: a FIFO's printout ends once its
+      // reader has taken all of it.
+      fifoReader = std::thread([&] {
+        while (!readerDone) {
+          fifoPrinted += Drain(reader);
+          std::this_thread::sleep_for(2ms);
+        }
+        fifoPrinted += Drain(reader);
+      });
       environment.push_back("KALVIMORENA_PRINTER=" + file.string());
       break;
     case CharsetCase::kDevice: {
@@ -464,10 +486,14 @@ TEST_P(PrintoutCharset, FollowsThePrintersKindOrTheSetting) {
   EnterAndPrint(session, kWorldlyEntry);
   Quit(session);
   EXPECT_EQ(session.Bells(), 0);
+  readerDone = true;
+  if (fifoReader.joinable()) fifoReader.join();
 
   std::string printed;
   if (test.kind == CharsetCase::kCommand || test.kind == CharsetCase::kDefaultLp) {
     printed = ReadFile(Job(1) / "input");
+  } else if (test.kind == CharsetCase::kFifo) {
+    printed = fifoPrinted;
   } else if (reader >= 0) {
     char buffer[4096];
     for (ssize_t count; (count = read(reader, buffer, sizeof buffer)) > 0;) {
