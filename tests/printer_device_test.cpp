@@ -37,15 +37,6 @@ constexpr int kTestStallMs = 2000;
 
 constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
 
-// Everything a FIFO's reader can take now, without waiting.
-std::string Drain(int fd) {
-  std::string taken;
-  char buffer[4096];
-  ssize_t count;
-  while ((count = read(fd, buffer, sizeof buffer)) > 0) taken.append(buffer, count);
-  return taken;
-}
-
 // A FIFO's reader that takes what comes as it comes, as a printer's would: all of it, or only
 // its first `limit` bytes, after which it closes the FIFO.
 class FifoReader {
@@ -383,7 +374,7 @@ TEST_F(RealPrinter, AReaderThatGoesAwayMidPrintoutFailsIt) {
       },
       [&](int line) {
         if (line == 4 && !secondPrintout) {
-          firstReader = Drain(reader);
+          firstReader = ReadAvailable(reader);
           close(reader);
         }
       });
@@ -435,7 +426,7 @@ TEST_F(RealPrinter, ADeviceThatTakesNothingFailsAfterTheStallLimit) {
   std::optional<FifoReader> reading;
   const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
     if (printout == 1) {
-      EXPECT_EQ(Drain(reader).find_first_not_of('f'), std::string::npos)
+      EXPECT_EQ(ReadAvailable(reader).find_first_not_of('f'), std::string::npos)
           << "nothing of the stalled printout got in";
       reading.emplace(dup(reader));
     }

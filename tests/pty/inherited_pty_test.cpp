@@ -64,8 +64,7 @@ TEST_P(InheritedSignals, TheProgramStillActsOnThem) {
   ASSERT_TRUE(ReachStage(session, Stage::kMenu));
   switch (action) {
     case Action::kCtrlC:
-      session.Send("\x03");
-      EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
+      EXPECT_TRUE(EndsOnCtrlC(session));
       break;
     case Action::kSigterm:
       session.Signal(SIGTERM);
@@ -75,8 +74,7 @@ TEST_P(InheritedSignals, TheProgramStillActsOnThem) {
       // 100x30 shows the screen centred: its top-left cell at (11, 3).
       session.Resize(100, 30);
       EXPECT_TRUE(WaitForScreen(session, StageScreen(Stage::kMenu), 11, 3));
-      session.Send("\x03");
-      EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
+      EXPECT_TRUE(EndsOnCtrlC(session));
       break;
     case Action::kCtrlZ:
       session.Send("\x1a");
@@ -85,8 +83,7 @@ TEST_P(InheritedSignals, TheProgramStillActsOnThem) {
       EXPECT_TRUE(TerminalRestored(session)) << "while stopped";
       session.Signal(SIGCONT);
       EXPECT_TRUE(WaitForScreen(session, StageScreen(Stage::kMenu)));
-      session.Send("\x03");
-      EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
+      EXPECT_TRUE(EndsOnCtrlC(session));
       break;
   }
   EXPECT_TRUE(TerminalRestored(session));
@@ -128,9 +125,7 @@ TEST_P(StartedInTheBackground, TakesTheTerminalOnlyInTheForeground) {
   session.Signal(SIGCONT);
   EXPECT_TRUE(WaitForScreen(session, StageScreen(Stage::kMenu)));
   EXPECT_TRUE(TakesKeysAt(session, Stage::kMenu));
-  session.Send("\x03");
-  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
-  EXPECT_TRUE(TerminalRestored(session));
+  EXPECT_TRUE(EndsOnCtrlC(session));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parents, StartedInTheBackground, ::testing::Bool(), [](const auto& info) {
@@ -148,9 +143,7 @@ TEST_P(NoControllingTerminal, CtrlCTypedStillEndsTheProgram) {
   options.controllingTerminal = false;
   PtySession session(options);
   ASSERT_TRUE(ReachStage(session, GetParam()));
-  session.Send("\x03");
-  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
-  EXPECT_TRUE(TerminalRestored(session));
+  EXPECT_TRUE(EndsOnCtrlC(session));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, NoControllingTerminal,

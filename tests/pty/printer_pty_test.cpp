@@ -45,15 +45,6 @@ const std::string& Expected() {
   return paper;
 }
 
-// Everything a FIFO's reader can take now, without waiting.
-std::string Drain(int fd) {
-  std::string taken;
-  char buffer[4096];
-  ssize_t count;
-  while ((count = read(fd, buffer, sizeof buffer)) > 0) taken.append(buffer, count);
-  return taken;
-}
-
 bool ComesToAnEnd(pid_t pid) {
   for (auto waited = 0ms; waited < kPatience; waited += 20ms) {
     if (!Running(pid)) return true;
@@ -369,13 +360,13 @@ TEST_F(ProgramPrinting, TimeStoppedDoesNotCountAgainstTheStallLimit) {
   ASSERT_TRUE(session.WaitFor([&] { return session.ProcessState() == 'T'; }, kPatience));
   // Longer stopped than the program's 10 s limit.
   session.Settle(11s, 11s);
-  std::string taken = Drain(reader);
+  std::string taken = ReadAvailable(reader);
   EXPECT_EQ(taken.find_first_not_of('f'), std::string::npos) << "printed while stopped";
   session.Signal(SIGCONT);
   taken.clear();
   ASSERT_TRUE(session.WaitFor(
       [&] {
-        taken += Drain(reader);
+        taken += ReadAvailable(reader);
         return taken.size() >= Expected().size();
       },
       kPatience));
@@ -457,10 +448,10 @@ TEST_P(PrintoutCharset, FollowsThePrintersKindOrTheSetting) {
       // reader has taken all of it.
       fifoReader = std::thread([&] {
         while (!readerDone) {
-          fifoPrinted += Drain(reader);
+          fifoPrinted += ReadAvailable(reader);
           std::this_thread::sleep_for(2ms);
         }
-        fifoPrinted += Drain(reader);
+        fifoPrinted += ReadAvailable(reader);
       });
       environment.push_back("KALVIMORENA_PRINTER=" + file.string());
       break;

@@ -64,6 +64,16 @@ ScreenImage ModelScreen(const std::vector<std::string>& bursts) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult EndsOnCtrlC(PtySession& session) {
+  session.Send("\x03");
+  const std::optional<ExitStatus> status = session.WaitExit(kPatience);
+  if (status != ExitStatus::Exited(255)) {
+    return ::testing::AssertionFailure()
+           << "Ctrl-C: " << (status ? ::testing::PrintToString(*status) : "still running");
+  }
+  return TerminalRestored(session);
+}
+
 std::string StageName(Stage stage) {
   switch (stage) {
     case Stage::kMenu:

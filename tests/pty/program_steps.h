@@ -43,6 +43,9 @@ ScreenImage ModelScreen(const std::vector<std::string>& bursts);
 // settings (stty -g) those from before the start.
 ::testing::AssertionResult TerminalRestored(const PtySession& session);
 
+// Ctrl-C typed: the program ends with status 255 and leaves the terminal as it found it.
+::testing::AssertionResult EndsOnCtrlC(PtySession& session);
+
 // The places where the program waits.
 enum class Stage {
   kMenu,       // the first main menu

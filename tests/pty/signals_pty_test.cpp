@@ -134,9 +134,7 @@ TEST_P(StopAndContinue, GivesTheTerminalBackThenRedrawsWholeAndTakesKeys) {
   EXPECT_TRUE(session.AlternateScreen());
   EXPECT_TRUE(TakesKeysAt(session, stage));
   if (stage != Stage::kFarewell) {
-    session.Send("\x03");
-    EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
-    EXPECT_TRUE(TerminalRestored(session));
+    EXPECT_TRUE(EndsOnCtrlC(session));
   }
 }
 
@@ -164,9 +162,7 @@ TEST_P(ContinueWithoutStop, RedrawsAndStillRestoresTheSettingsOfTheStart) {
   session.Signal(SIGCONT);
   EXPECT_TRUE(WaitForScreen(session, StageScreen(Stage::kMenu)));
   EXPECT_TRUE(TakesKeysAt(session, Stage::kMenu));
-  session.Send("\x03");
-  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
-  EXPECT_TRUE(TerminalRestored(session));
+  EXPECT_TRUE(EndsOnCtrlC(session));
 }
 
 INSTANTIATE_TEST_SUITE_P(Continue, ContinueWithoutStop, ::testing::Bool(),
@@ -212,9 +208,7 @@ TEST_F(SignalsTest, ContinuedInTheBackgroundItWaitsForTheForeground) {
   EXPECT_TRUE(WaitForScreen(session, StageScreen(Stage::kMenu)));
   EXPECT_TRUE(session.AlternateScreen());
   EXPECT_TRUE(TakesKeysAt(session, Stage::kMenu));
-  session.Send("\x03");
-  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
-  EXPECT_TRUE(TerminalRestored(session));
+  EXPECT_TRUE(EndsOnCtrlC(session));
 }
 
 // Ended while in the background, it still restores the terminal and ends, rather than stopping

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/print_jobs.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -54,6 +56,15 @@ bool Running(pid_t pid) {
   if (!std::getline(stat, line)) return false;
   const std::size_t close = line.rfind(')');
   return close == std::string::npos || line.substr(close + 2, 1) != "Z";
+}
+
+std::string ReadAvailable(int fd) {
+  std::string taken;
+  char buffer[4096];
+  for (ssize_t count; (count = read(fd, buffer, sizeof buffer)) > 0;) {
+    taken.append(buffer, static_cast<std::size_t>(count));
+  }
+  return taken;
 }
 
 }  // namespace testing_support

@@ -27,6 +27,9 @@ std::string ReadFile(const std::filesystem::path& path);
 // The pid a script noted in the file; 0 when it has noted none yet.
 pid_t ReadPid(const std::filesystem::path& path);
 
+// Everything a FIFO's (non-blocking) reader can take now, without waiting.
+std::string ReadAvailable(int fd);
+
 // Still there as a process that runs: not gone, and not ended and waiting only for a parent
 // to reap it (a zombie no longer runs).
 bool Running(pid_t pid);
