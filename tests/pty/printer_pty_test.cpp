@@ -100,9 +100,11 @@ class ProgramPrinting : public ::testing::Test {
   // line, its open descriptors and its standard input. `before` runs first.
   fs::path WriteFakeCommand(const std::string& name, const std::string& before = {}) {
     const fs::path script = dir_ / name;
-    // Through a pipe: a redirection of its own would show in the shell's descriptors.
-    WriteShellScript(
-        script, RecordingScript(dir_, "ls -l /proc/$$/fd | cat > \"$dir/job$i/fds\"\n" + before));
+    // From a subshell, which makes its redirection itself: one of the shell's own would show in
+    // the shell's descriptors, and so would a pipeline's pipe, until the shell has started both
+    // of its commands (under load, after ls has looked).
+    WriteShellScript(script,
+                     RecordingScript(dir_, "(ls -l /proc/$$/fd > \"$dir/job$i/fds\")\n" + before));
     return script;
   }
 
