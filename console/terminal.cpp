@@ -129,10 +129,9 @@ int OpenOwnTerminal() {
   return OpenSameTerminal("/proc/self/fd/0");
 }
 
-// Stops the program while it is in the background of its controlling terminal, as a job that
-// reads the terminal is stopped, until the shell brings it to the foreground: the terminal is
-// the shell's until then. A terminal that is not the controlling one has no foreground to wait
-// for.
+// The program may take the terminal: it is in the foreground of its controlling terminal, or
+// the terminal is not its controlling one and has no foreground for it to wait for. In the
+// background the terminal is the shell's.
 bool InForeground() {
   const pid_t foreground = tcgetpgrp(kInputFd);
   return foreground < 0 || foreground == getpgrp();
@@ -305,6 +304,8 @@ void Terminal::TakeTerminal(const std::string& modes) {
   pendingModes_ = &modes;
 }
 
+// As a background job that reads the terminal is stopped, until the shell brings it to the
+// foreground.
 void Terminal::WaitForForeground() {
   while (!InForeground()) {
     // Stopped as the shell expects of a background job that wants its terminal; a group that
