@@ -16,11 +16,17 @@ int Collect(int byte) {
   return byte;
 }
 
+// A string capability as the database holds it; empty where the type has none.
+const char* Listed(const char* name) {
+  const char* value = tigetstr(name);
+  return value == nullptr || value == reinterpret_cast<char*>(-1) ? "" : value;
+}
+
 // A string capability as it goes to the terminal: its padding ($<5>, say) worked out by the
 // library for the terminal's speed, as delay bytes or nothing, never sent literally.
 std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  const char* value = Listed(name);
+  if (*value == '\0') return {};
   std::string out;
   padded = &out;
   tputs(value, 1, Collect);
@@ -77,7 +83,7 @@ LineDrawingStrings LookUpLineDrawing() {
   strings.leave = Capability("rmacs");
   // Usable only where both switches are listed.
   if (strings.enter.empty() || strings.leave.empty()) return {};
-  strings.pairs = Capability("acsc");
+  strings.pairs = Listed("acsc");  // pairs of characters, never sent
   strings.enable = Capability("enacs");
   return strings;
 }
