@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ constexpr SignalState kSignalStates[] = {
     {"EveryIgnored", false, true},
     {"EveryBlockedAndIgnored", true, true},
 };
+
+void PrintTo(const SignalState& state, std::ostream* out) {
+  *out << state.name;
+}
 
 enum class Action { kCtrlC, kSigterm, kResize, kCtrlZ };
 
@@ -92,6 +97,10 @@ TEST_P(InheritedSignals, TheProgramStillActsOnThem) {
 std::string ActionName(Action action) {
   constexpr const char* kNames[] = {"CtrlC", "Sigterm", "Resize", "CtrlZ"};
   return kNames[static_cast<int>(action)];
+}
+
+void PrintTo(Action action, std::ostream* out) {
+  *out << ActionName(action);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parents, InheritedSignals,
@@ -166,6 +175,11 @@ TEST_F(InheritedTest, WithoutAControllingTerminalCtrlZDoesNothing) {
 // Where the terminal cannot be opened again by its name (a private /dev/pts), or not at all
 // (no /proc either), a terminal that takes no output still cannot hold the end up, and the
 // terminal shared with the shell is left with the flags it had.
+std::string HiddenNamesName(PtyOptions::HiddenTerminalNames hidden) {
+  return hidden == PtyOptions::HiddenTerminalNames::kDevPts ? "PrivateDevPts"
+                                                            : "PrivateDevPtsAndNoProc";
+}
+
 class HiddenTerminalNames : public InheritedTest,
                             public ::testing::WithParamInterface<PtyOptions::HiddenTerminalNames> {
 };
@@ -199,11 +213,7 @@ TEST_P(HiddenTerminalNames, AStalledTerminalStillLetsTheProgramEnd) {
 INSTANTIATE_TEST_SUITE_P(Mounts, HiddenTerminalNames,
                          ::testing::Values(PtyOptions::HiddenTerminalNames::kDevPts,
                                            PtyOptions::HiddenTerminalNames::kDevPtsAndProc),
-                         [](const auto& info) {
-                           return info.param == PtyOptions::HiddenTerminalNames::kDevPts
-                                      ? "PrivateDevPts"
-                                      : "PrivateDevPtsAndNoProc";
-                         });
+                         [](const auto& info) { return HiddenNamesName(info.param); });
 
 }  // namespace
 }  // namespace testing_support

@@ -105,6 +105,10 @@ struct Stop {
   int signal;  // sent to the program, or 0 for Ctrl-Z typed
 };
 
+void PrintTo(const Stop& stop, std::ostream* out) {
+  *out << stop.name;
+}
+
 constexpr Stop kStops[] = {
     {"CtrlZ", 0}, {"Sigtstp", SIGTSTP}, {"Sigttin", SIGTTIN}, {"Sigttou", SIGTTOU}};
 
