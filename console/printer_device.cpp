@@ -57,9 +57,6 @@ bool OnPath(const char* name) {
 
 }  // namespace
 
-int PrinterStallMs() {
-  return stallMs;
-}
 void SetPrinterStallMsForTesting(int milliseconds) {
   stallMs = milliseconds;
 }

@@ -25,8 +25,6 @@ void AbandonPrintJob();
 
 // A printer that takes nothing for this long counts as failed, like one off line.
 inline constexpr int kPrinterStallMs = 10'000;
-// The limit in force: kPrinterStallMs unless a test shortened it.
-int PrinterStallMs();
 // For tests only, so that a stalled printer fails quickly.
 void SetPrinterStallMsForTesting(int milliseconds);
 

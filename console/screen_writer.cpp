@@ -226,11 +226,12 @@ int PutCell(const std::uint8_t* cell, Pen& pen, const TerminalCaps& caps, std::s
   int bytes = 0;
   if (!penFits) {
     const ColourMode mode = ModeOf(caps);
-    const Sequence reset = ResetSgr(wanted, mode);
-    const Sequence change = Reachable(pen, wanted) ? ChangeSgr(pen, wanted, mode) : reset;
-    const Sequence& shorter = reset.Length() < change.Length() ? reset : change;
-    if (out != nullptr) out->append(shorter.Bytes(), shorter.Length());
-    bytes += shorter.Length();
+    // A change names only what differs and never the reset's leading 0: where it can be used
+    // it is always the shorter.
+    const Sequence sgr =
+        Reachable(pen, wanted) ? ChangeSgr(pen, wanted, mode) : ResetSgr(wanted, mode);
+    if (out != nullptr) out->append(sgr.Bytes(), sgr.Length());
+    bytes += sgr.Length();
     // The character set is apart from the rendition: a reset leaves it as it was.
     pen = {wanted.fg, wanted.bg, wanted.bold, wanted.blink, pen.lineDrawing};
   }

@@ -61,7 +61,8 @@ class ScreenWriter {
  public:
   // Terminal size and capabilities; the next frame redraws everything.
   void Configure(const TerminalCaps& caps, int terminalColumns, int terminalRows);
-  // What the terminal shows is unknown (after a resume, say): the next frame redraws everything.
+  // What the terminal shows is unknown (something else drew on it): the next frame redraws
+  // everything.
   void Invalidate();
   // The terminal's cursor was made visible behind the writer's back (the modes set anew).
   void CursorMadeVisible() { cursorHidden_ = false; }

@@ -409,10 +409,10 @@ std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
 }
 
 std::size_t Terminal::ReadBytes(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
-  const Deadline deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+  const Deadline deadline =
+      timeoutMs < 0 ? Deadline::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    const short ready =
-        timeoutMs < 0 ? WaitReady(inputFd_, POLLIN) : WaitReady(inputFd_, POLLIN, deadline);
+    const short ready = WaitReady(inputFd_, POLLIN, deadline);
     if (ready == 0) return 0;
     if (ready & POLLIN) {
       const ssize_t count = read(inputFd_, buffer, capacity);

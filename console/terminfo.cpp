@@ -43,8 +43,7 @@ bool Flag(const char* name) {
 TerminalType LookUpTerminalType(int fd) {
   TerminalType type;
   int error = 0;
-  type.known = setupterm(nullptr, fd, &error) == 0;
-  if (!type.known) {
+  if (setupterm(nullptr, fd, &error) != 0) {
     type.autowrapOff = "\x1b[?7l";
     type.autowrapOn = "\x1b[?7h";
     type.cursorVisible = "\x1b[?25h";

@@ -7,7 +7,6 @@
 namespace console {
 
 struct TerminalType {
-  bool known = false;  // the database has the type named by TERM
   // The type can place the cursor (cup): without it no full screen can be drawn. An unknown
   // type is taken to be ANSI, which can.
   bool cursorAddressing = true;
