@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Writing on the screen and printer channels, and the input/output status that every channel
-// operation respects.
+#include "console/channels.h"
+
 #include <cstdio>
 #include <cstring>
 
-#include "console/host.h"
+#include "console/host_registry.h"
 #include "console/messages.h"
-#include "console/screen_output.h"
-#include "console/service_state.h"
-#include "console/services.h"
+#include "console/screen_model.h"
 
 namespace console {
 

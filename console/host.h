@@ -2,8 +2,8 @@
 // The seam between the console services and the world outside the program.
 //
 // The real program installs the terminal host (terminal.cpp) and the printer device
-// (printer_device.cpp); tests install scripted ones that feed key bytes, capture frames and
-// printed bytes, and turn the program's end into a value they can check.
+// (printer_device.cpp) in the registry (host_registry.h); tests install scripted ones that feed key
+// bytes, capture frames and printed bytes, and turn the program's end into a value they can check.
 #pragma once
 
 #include <cstddef>
@@ -38,11 +38,5 @@ class PrinterDevice {
   // The printout that the written lines belong to is complete. False when it failed.
   virtual bool EndPrintout() { return true; }
 };
-
-// Used by StartServices instead of the real terminal and printer; for tests.
-void InstallHost(Host* host);
-void InstallPrinter(PrinterDevice* printer);
-Host& CurrentHost();
-PrinterDevice& CurrentPrinter();
 
 }  // namespace console

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Single key presses: the terminal's bytes decoded into PC key codes.
-#include "console/host.h"
+#include "console/keyboard.h"
+
+#include "console/host_registry.h"
 #include "console/key_decoder.h"
-#include "console/service_state.h"
-#include "console/services.h"
 
 namespace console {
 

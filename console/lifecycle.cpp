@@ -1,33 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Bringing the services up, the pause, and the program's end.
+#include "console/lifecycle.h"
+
 #include <cstdlib>
 
-#include "console/host.h"
+#include "console/channels.h"
+#include "console/host_registry.h"
+#include "console/keyboard.h"
+#include "console/line_input.h"
 #include "console/printer_charset.h"
 #include "console/printer_device.h"
-#include "console/service_state.h"
-#include "console/services.h"
+#include "console/screen_model.h"
 #include "console/terminal.h"
 
 namespace console {
-
-namespace {
-Host* host = nullptr;
-PrinterDevice* printer = nullptr;
-}  // namespace
-
-void InstallHost(Host* installed) {
-  host = installed;
-}
-void InstallPrinter(PrinterDevice* installed) {
-  printer = installed;
-}
-Host& CurrentHost() {
-  return *host;
-}
-PrinterDevice& CurrentPrinter() {
-  return *printer;
-}
 
 void StartServices() {
   // The input/output runtime: all channels idle, nothing pending.
@@ -35,25 +20,25 @@ void StartServices() {
   ResetKeyboard();
   ResetLineInput();
   // A setting that refuses the start does so before the terminal is taken.
-  if (printer == nullptr) TakePrinterCharset();
+  if (InstalledPrinter() == nullptr) TakePrinterCharset();
   // The console.
   ResetScreenModel();
-  if (host == nullptr) host = StartTerminal();
+  if (InstalledHost() == nullptr) InstallHost(StartTerminal());
   // The printer channel.
-  if (printer == nullptr) printer = OpenPrinterDevice();
+  if (InstalledPrinter() == nullptr) InstallPrinter(OpenPrinterDevice());
 }
 
 void PauseMs(unsigned milliseconds) {
-  host->Present();
-  host->Sleep(milliseconds);
+  CurrentHost().Present();
+  CurrentHost().Sleep(milliseconds);
 }
 
 void Bell() {
-  host->Bell();
+  CurrentHost().Bell();
 }
 
 void ExitProgram(int code) {
-  host->Exit(code, {});
+  CurrentHost().Exit(code, {});
   std::abort();  // a host's Exit does not return
 }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Typed lines on ConsoleIn: the line editor, and reading numbers and texts from its lines the
-// way a text file is read.
-#include "console/screen_output.h"
-#include "console/service_state.h"
-#include "console/services.h"
+#include "console/line_input.h"
+
+#include "console/keyboard.h"
+#include "console/screen_model.h"
 
 namespace console {
 

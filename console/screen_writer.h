@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/services.h"
+#include "console/screen_model.h"
 
 namespace console {
 

@@ -19,8 +19,8 @@
 
 #include "console/messages.h"
 #include "console/printer_device.h"
+#include "console/screen_model.h"
 #include "console/screen_writer.h"
-#include "console/services.h"
 #include "console/signals.h"
 #include "console/terminal_charset.h"
 #include "console/terminfo.h"

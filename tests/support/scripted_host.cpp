@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/shell.h"
+#include "console/host_registry.h"
 #include "console/services.h"
 
 namespace testing_support {

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The 80x25 screen model: cells, current colours and cursor, and text output at the cursor
-// with the console's wrap and scroll.
-#include <cstring>
+#include "console/screen_model.h"
 
-#include "console/screen_output.h"
-#include "console/service_state.h"
-#include "console/services.h"
+#include <cstring>
 
 namespace console {
 
