@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "console/charset.h"
+#include "console/host_registry.h"
 #include "console/key_decoder.h"
 #include "console/messages.h"
 #include "console/plain_output.h"
-#include "console/host_registry.h"
 #include "console/services.h"
 #include "console/terminal_charset.h"
 #include "reckoning/birth_record.h"
