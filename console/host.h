@@ -15,6 +15,9 @@ namespace console {
 class Host {
  public:
   virtual ~Host() = default;
+  // Present, ReadInput, Sleep, Bell and Retake may wait for the terminal, and a signal acted
+  // upon meanwhile (waits.h), or a terminal that is gone, may end or suspend the program.
+
   // Bring the display up to date with ScreenCells and the cursor.
   virtual void Present() = 0;
   // Wait for input bytes: at most timeoutMs milliseconds, or until some arrive when timeoutMs
@@ -30,6 +33,8 @@ class Host {
   [[noreturn]] virtual void Exit(int status, std::string_view report) = 0;
 };
 
+// A printer may keep the program waiting in both calls, and the wait may end or suspend the
+// program (a signal acted upon meanwhile, waits.h).
 class PrinterDevice {
  public:
   virtual ~PrinterDevice() = default;

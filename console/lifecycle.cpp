@@ -14,6 +14,22 @@
 
 namespace console {
 
+namespace {
+void (*signalEndUndos[4])() = {};
+int signalEndUndoCount = 0;
+}  // namespace
+
+void AtSignalEnd(void (*undo)()) {
+  for (int i = 0; i < signalEndUndoCount; ++i) {
+    if (signalEndUndos[i] == undo) return;  // a second start registers nothing new
+  }
+  if (signalEndUndoCount < 4) signalEndUndos[signalEndUndoCount++] = undo;
+}
+
+void UndoForSignalEnd() {
+  for (int i = signalEndUndoCount; i > 0; --i) signalEndUndos[i - 1]();
+}
+
 void StartServices() {
   // The input/output runtime: all channels idle, nothing pending.
   ResetChannels();
@@ -26,6 +42,7 @@ void StartServices() {
   if (InstalledHost() == nullptr) InstallHost(StartTerminal());
   // The printer channel.
   if (InstalledPrinter() == nullptr) InstallPrinter(OpenPrinterDevice());
+  AtSignalEnd(AbandonPrintJob);
 }
 
 void PauseMs(unsigned milliseconds) {

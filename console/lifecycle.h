@@ -13,4 +13,10 @@ void PauseMs(unsigned milliseconds);
 void Bell();
 [[noreturn]] void ExitProgram(int code);
 
+// An end by a signal's default action runs no destructors: what must be undone then besides the
+// terminal (the print job under way) is registered here. StartServices registers the printer's;
+// the host runs them all on such an end, the latest first.
+void AtSignalEnd(void (*undo)());
+void UndoForSignalEnd();
+
 }  // namespace console

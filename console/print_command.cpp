@@ -13,7 +13,7 @@
 
 #include "console/printer_device.h"
 #include "console/signals.h"
-#include "console/terminal.h"
+#include "console/waits.h"
 
 extern char** environ;
 

@@ -15,7 +15,7 @@
 
 #include "console/print_command.h"
 #include "console/printer_charset.h"
-#include "console/terminal.h"
+#include "console/waits.h"
 
 namespace console {
 
@@ -63,10 +63,6 @@ void SetPrinterStallMsForTesting(int milliseconds) {
 
 Deadline StallDeadline() {
   return RunningNow() + std::chrono::milliseconds(stallMs);
-}
-
-bool Passed(Deadline running) {
-  return RunningNow() >= running;
 }
 
 bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length) {

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "console/host.h"
-#include "console/terminal.h"
+#include "console/waits.h"
 
 namespace console {
 
@@ -20,7 +20,8 @@ namespace console {
 PrinterDevice* OpenPrinterDevice();
 
 // Kills a print job under way and waits for it to go. For the ends of the program that run no
-// destructors (a signal's default action); std::exit ends the job through the destructor.
+// destructors (a signal's default action, see AtSignalEnd); std::exit ends the job through the
+// destructor.
 void AbandonPrintJob();
 
 // A printer that takes nothing for this long counts as failed, like one off line.
@@ -30,14 +31,14 @@ void SetPrinterStallMsForTesting(int milliseconds);
 
 // The stall limit from now, in running time (RunningNow): time spent stopped does not count.
 Deadline StallDeadline();
-bool Passed(Deadline running);
 
-// Hands the bytes to a non-blocking descriptor, waiting while it takes them. False when it
-// refuses them, or takes nothing for the stall limit.
+// Hands the bytes to a non-blocking descriptor, waiting while it takes them; the wait acts on
+// signals (WaitReady) and so may end or suspend the program. False when it refuses them, or
+// takes nothing for the stall limit.
 bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length);
 
 // Waits while bytes written into a pipe or FIFO are still unread, as long as its reader keeps
-// taking them.
+// taking them; the wait may end or suspend the program, as WriteWhole's may.
 enum class Unread {
   kNone,        // all read
   kReaderGone,  // nothing reads the pipe any more; the bytes left in it are lost

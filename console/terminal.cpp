@@ -17,13 +17,14 @@
 #include <cstring>
 #include <string>
 
+#include "console/lifecycle.h"
 #include "console/messages.h"
-#include "console/printer_device.h"
 #include "console/screen_model.h"
 #include "console/screen_writer.h"
 #include "console/signals.h"
 #include "console/terminal_charset.h"
 #include "console/terminfo.h"
+#include "console/waits.h"
 
 namespace console {
 
@@ -148,9 +149,8 @@ class Terminal final : public Host {
   void Retake() override;
   [[noreturn]] void Exit(int status, std::string_view report) override;
 
-  Clock::duration TimeStopped() const { return stopped_; }
-
-  // Acts on every noted signal.
+  // Acts on every noted signal: what each means to the program is decided here. May end or
+  // suspend the program.
   void ServiceSignals();
 
  private:
@@ -199,8 +199,6 @@ class Terminal final : public Host {
   const std::string* pendingModes_ = nullptr;  // the next frame starts with these
   bool gone_ = false;     // the terminal is no longer there: write nothing more
   bool writing_ = false;  // a frame is going out: only an end may cut in
-  // Time spent stopped by Suspend; a pause does not count it.
-  Clock::duration stopped_{};
 };
 
 Terminal terminal;
@@ -224,6 +222,7 @@ void Terminal::Start() {
         term);
     std::exit(1);
   }
+  SetSignalPolicy([] { terminal.ServiceSignals(); });
   InstallSignalHandlers();
   if (tcgetattr(kInputFd, &saved_) != 0) {
     Complain("cannot read the terminal's settings");
@@ -438,14 +437,10 @@ std::size_t Terminal::ReadBytes(std::uint8_t* buffer, std::size_t capacity, int 
 void Terminal::Sleep(unsigned milliseconds) {
   // Only time the program runs counts: a pause stopped in its middle has the rest of it after
   // the continue, with its screen drawn again.
-  const Clock::duration stoppedBefore = stopped_;
-  const Deadline start = Clock::now();
-  for (;;) {
-    const Deadline deadline =
-        start + std::chrono::milliseconds(milliseconds) + (stopped_ - stoppedBefore);
-    if (Clock::now() >= deadline) return;
+  const Deadline end = RunningNow() + std::chrono::milliseconds(milliseconds);
+  while (!Passed(end)) {
     // No input is asked for, but a terminal that hangs up meanwhile still ends the program.
-    if (WaitReady(inputFd_, 0, deadline) & (POLLHUP | POLLERR | POLLNVAL)) Gone();
+    if (WaitReady(inputFd_, 0, SteadyFrom(end)) & (POLLHUP | POLLERR | POLLNVAL)) Gone();
   }
 }
 
@@ -490,7 +485,7 @@ void Terminal::Gone() {
 }
 
 void Terminal::EndBySignal(int signal) {
-  AbandonPrintJob();  // the default action below runs no destructors
+  UndoForSignalEnd();  // the default action below runs no destructors
   Restore(true);
   ::signal(signal, SIG_DFL);
   raise(signal);
@@ -506,7 +501,7 @@ void Terminal::Suspend() {
   raise(SIGTSTP);
   InstallSignalHandlers();
   Resume();
-  stopped_ += Clock::now() - stoppedAt;
+  CountTimeStopped(Clock::now() - stoppedAt);
   // The continue that ended this stop has been acted upon.
   DropPendingContinue();
 }
@@ -564,38 +559,6 @@ void Terminal::ServiceSignals() {
 Host* StartTerminal() {
   terminal.Start();
   return &terminal;
-}
-
-Deadline RunningNow() {
-  return Clock::now() - terminal.TimeStopped();
-}
-
-Deadline SteadyFrom(Deadline running) {
-  return running + terminal.TimeStopped();
-}
-
-short WaitReady(int fd, short events, Deadline deadline) {
-  for (;;) {
-    // Signals left noted while a frame went out are acted upon at the next wait.
-    if (SignalPending()) terminal.ServiceSignals();
-    const auto now = Clock::now();
-    int timeout = -1;
-    if (deadline != Deadline::max()) {
-      if (now >= deadline) return 0;
-      // Round up, so a wait never ends a moment early and spins.
-      timeout =
-          static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
-    }
-    pollfd waits[2] = {{SignalWakeFd(), POLLIN, 0}, {fd, events, 0}};
-    const int count = poll(waits, fd >= 0 ? 2 : 1, timeout);
-    if (count < 0 && errno != EINTR) return POLLERR;
-    if (waits[0].revents & POLLIN) terminal.ServiceSignals();
-    if (fd >= 0 && waits[1].revents != 0) return waits[1].revents;
-  }
-}
-
-short WaitReady(int fd, short events) {
-  return WaitReady(fd, events, Deadline::max());
 }
 
 }  // namespace console
