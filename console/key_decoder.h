@@ -34,7 +34,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+
+#include "console/key_table.h"
+#include "console/typed_text.h"
 
 namespace console {
 
@@ -97,9 +99,9 @@ class KeyDecoder {
   void FinishSequence(std::uint8_t final);
   void StartUtf8(std::uint8_t lead);
 
-  void DeliverKey(std::string_view form, int character, unsigned modifiers, bool altPrefix);
+  void DeliverKey(const KeyForm& form, int character, unsigned modifiers, bool altPrefix);
   void DeliverSingleByte(std::uint8_t byte, bool altPrefix);
-  void DeliverSequence(std::string_view form, unsigned modifiers);
+  void DeliverSequence(const KeyForm& form, unsigned modifiers);
   void ResolveDoubleEscape();
 
   void PushCode(std::uint8_t code);
@@ -119,11 +121,8 @@ class KeyDecoder {
   bool sequenceKnowable_ = true;
   bool intermediateSeen_ = false;
 
-  // The character being assembled from UTF-8, its bytes still to come and the least the next
-  // one may be (above 0x80 after E0 and F0, which rules out overlong forms).
-  char32_t codePoint_ = 0;
-  int continuationsLeft_ = 0;
-  std::uint8_t nextLow_ = 0x80;
+  // The typed character being put together from UTF-8.
+  Utf8Character typed_;
 
   // X10 mouse report: payload characters still to come, and continuation bytes of the one
   // being read (mode 1005 sends positions past 95 as two-byte UTF-8).
