@@ -4,9 +4,9 @@
 // Interrupt, termination, hang-up, the stops (Ctrl-Z, and a background read or write), continue
 // and resize are only noted by their handlers; the program acts on them where it waits
 // (waits.h), and what each means there is decided by the owner of the terminal, through the
-// signal policy it sets (Terminal::ServiceSignals, terminal.cpp). Every other signal whose default action ends the process cannot wait: its
-// handler puts the terminal back at once, ends the print job and lets the signal take its
-// default course.
+// signal policy it sets (Terminal::ServiceSignals, terminal.cpp). Every other signal whose
+// default action ends the process cannot wait: its handler puts the terminal back at once, ends
+// the print job and lets the signal take its default course.
 #pragma once
 
 #include <sys/types.h>
