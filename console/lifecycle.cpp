@@ -15,7 +15,9 @@
 namespace console {
 
 namespace {
-void (*signalEndUndos[4])() = {};
+// Room for every part that starts something a signal's end must undo; today the printer alone.
+constexpr int kMaxSignalEndUndos = 4;
+void (*signalEndUndos[kMaxSignalEndUndos])() = {};
 int signalEndUndoCount = 0;
 }  // namespace
 
@@ -23,7 +25,7 @@ void AtSignalEnd(void (*undo)()) {
   for (int i = 0; i < signalEndUndoCount; ++i) {
     if (signalEndUndos[i] == undo) return;  // a second start registers nothing new
   }
-  if (signalEndUndoCount < 4) signalEndUndos[signalEndUndoCount++] = undo;
+  if (signalEndUndoCount < kMaxSignalEndUndos) signalEndUndos[signalEndUndoCount++] = undo;
 }
 
 void UndoForSignalEnd() {
