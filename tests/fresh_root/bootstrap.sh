@@ -3,8 +3,8 @@
 # The README's two set-up commands as a new user meets them: in a freshly bootstrapped Debian 12
 # (bookworm) root that holds only what mmdebstrap's minbase has and cmake, g++, git and make.
 # A clean clone of this repository's HEAD is copied in; there the first command must build the
-# program and start it, the program must draw its menu and end on "0", and then the test
-# command must pass (inside.sh). It takes many minutes and the network; the test command never
+# program and start it, and the program must draw its menu and end on "0"; in a second fresh
+# root, so that neither relies on the other, the test command must pass (inside.sh). It takes many minutes and the network; the test command never
 # runs it.
 #
 #   bash tests/fresh_root/bootstrap.sh [--mode root|unshare|...]
@@ -48,11 +48,13 @@ git -C "$work/kalvimorena" checkout --quiet --detach "$(git rev-parse HEAD)"
 echo "fresh root: bookworm, mode $mode, from ${sources[*]}; commit $(git rev-parse --short HEAD)"
 
 # The root's own environment: what a login shell of root on a new machine has, no more.
-inside='chroot "$1" env -i HOME=/root TERM=xterm-256color \
-  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  bash /root/kalvimorena/tests/fresh_root/inside.sh'
-mmdebstrap --mode="$mode" --variant=minbase --include=cmake,g++,git,make \
-  --customize-hook="copy-in $work/kalvimorena /root" \
-  --customize-hook="$inside" \
-  bookworm /dev/null "${sources[@]}"
+for command in first second; do
+  inside='chroot "$1" env -i HOME=/root TERM=xterm-256color \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    bash /root/kalvimorena/tests/fresh_root/inside.sh '"$command"
+  mmdebstrap --mode="$mode" --variant=minbase --include=cmake,g++,git,make \
+    --customize-hook="copy-in $work/kalvimorena /root" \
+    --customize-hook="$inside" \
+    bookworm /dev/null "${sources[@]}"
+done
 echo "fresh root: passed"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs in the fresh root that bootstrap.sh made, from the clean clone in /root/kalvimorena: the
-# README's first set-up command in a terminal up to the main menu and out with "0", then the
-# second. Each is taken from the README as it stands. The terminal is util-linux's script, part
+# Runs in a fresh root that bootstrap.sh made, from the clean clone in /root/kalvimorena, one of
+# the README's set-up commands, as it stands there: `first` runs the first in a terminal up to
+# the main menu and out with "0"; `second` runs the second. The terminal is util-linux's script, part
 # of every Debian system, so nothing is installed for the driving that could hide a missing
 # step.
 set -euo pipefail
@@ -12,6 +12,11 @@ mapfile -t commands < <(sed -n '/^## Set-up on a fresh machine/,/^## /s/^    //p
 if [ ${#commands[@]} -ne 2 ]; then
   echo "the README's set-up shows ${#commands[@]} commands, not 2" >&2
   exit 1
+fi
+
+if [ "${1-}" = second ]; then
+  echo "fresh root: ${commands[1]}"
+  exec bash -c "${commands[1]}"
 fi
 
 # ---- The first command, in an 80x25 terminal ----
@@ -47,7 +52,3 @@ if [ $status -ne 0 ]; then
 fi
 echo "fresh root: the program ended with status 0"
 grep -a '^Installing ' "$typescript" | tr -d '\r' | sed 's/^/fresh root: the first command: /' || true
-
-# ---- The second command ----
-echo "fresh root: ${commands[1]}"
-bash -c "${commands[1]}"
