@@ -2,7 +2,7 @@
 // The command line, in the manner of a GNU tool: without arguments the program runs; `--help`
 // and `--version` answer on standard output and end; `--reading` writes a reading without a
 // screen. The answers are plain write(2)s made before the terminal is touched, so they work in
-// a pipe, under a script, or with no terminal; only they read the locale and the messages.
+// a pipe, under a script, or with no terminal.
 #include <getopt.h>
 #include <unistd.h>
 

@@ -20,20 +20,17 @@ namespace app {
 
 namespace {
 
-// The ranges of the entry form's fields.
+// The date's fields in order: each one's name for the messages, and the values the form takes.
 struct DateField {
   const char* name;
-  int min;
-  int max;
+  reckoning::InputRange range;
 };
 constexpr DateField kDateFields[3] = {
     // TRANSLATORS: fields of a date of birth, named in the messages on a refused date.
-    {console::ForTranslation("day"), 1, 31},
-    {console::ForTranslation("month"), 1, 12},
-    {console::ForTranslation("year"), 1900, 1989},
+    {console::ForTranslation("day"), reckoning::kDayRange},
+    {console::ForTranslation("month"), reckoning::kMonthRange},
+    {console::ForTranslation("year"), reckoning::kYearRange},
 };
-
-constexpr int kMaxNameLength = 80;  // the form's name field
 
 // The value of one field of the date; -1 when it is not a number of decimal digits. A value too
 // large for any field comes back as a large one, never wrapped round.
@@ -60,15 +57,16 @@ bool TakeDate(const char* date) {
       return false;
     }
     const DateField& limits = kDateFields[field];
+    const reckoning::InputRange& range = limits.range;
     values[field] = FieldValue(rest.substr(0, stop));
     if (values[field] < 0) {
       console::Complain("invalid date '%s': the %s is not a number", date,
                         console::Translated(limits.name));
       return false;
     }
-    if (values[field] < limits.min || values[field] > limits.max) {
+    if (values[field] < range.min || values[field] > range.max) {
       console::Complain("invalid date '%s': the %s must be from %d to %d", date,
-                        console::Translated(limits.name), limits.min, limits.max);
+                        console::Translated(limits.name), range.min, range.max);
       return false;
     }
     rest.remove_prefix(field < 2 ? stop + 1 : stop);
@@ -91,7 +89,7 @@ text::Text TypedName(const char* name) {
     while (keys.Pop(code)) {
       if (code == 0) {
         keys.Pop(code);  // a key's second part
-      } else if (code >= 32 && code != 127 && typed.length < kMaxNameLength) {
+      } else if (code >= 32 && code != 127 && typed.length < reckoning::kMaxNameLength) {
         typed.Append(static_cast<char>(code));
       }
     }

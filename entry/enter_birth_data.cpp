@@ -22,11 +22,10 @@ constexpr std::string_view kDiagnostic = " Debug:  Pismeno = "_cp437;
 
 constexpr int kLabelColumn = 25;
 constexpr int kInputColumn = 33;
-constexpr int kMaxNameLength = 80;
 
-// Asks for one number on `row` until a value in min..max is typed; the label's twelve blanks
+// Asks for one number on `row` until a value in `range` is typed; the label's twelve blanks
 // clear the input position each time it is written again.
-std::int32_t ReadField(std::string_view label, int row, std::int32_t min, std::int32_t max) {
+std::int32_t ReadField(std::string_view label, int row, reckoning::InputRange range) {
   using namespace console;
   for (;;) {
     MoveCursor(kLabelColumn, row);
@@ -34,7 +33,7 @@ std::int32_t ReadField(std::string_view label, int row, std::int32_t min, std::i
     MoveCursor(kInputColumn, row);
     const std::int32_t value = ReadNumber(ConsoleIn);
     SkipLine(ConsoleIn);
-    if (TakeIoStatus() == 0 && value >= min && value <= max) return value;
+    if (TakeIoStatus() == 0 && value >= range.min && value <= range.max) return value;
   }
 }
 
@@ -46,14 +45,14 @@ void EnterBirthData() {
   screen::DrawWindow(kCaption, 18, 5, 44, 10, 4, 15, 32);
   SetForeground(0);
 
-  record.day = static_cast<std::uint8_t>(ReadField(kDayLabel, 8, 1, 31));
-  record.month = static_cast<std::uint8_t>(ReadField(kMonthLabel, 9, 1, 12));
-  record.year = static_cast<std::uint16_t>(ReadField(kYearLabel, 10, 1900, 1989));
+  record.day = static_cast<std::uint8_t>(ReadField(kDayLabel, 8, reckoning::kDayRange));
+  record.month = static_cast<std::uint8_t>(ReadField(kMonthLabel, 9, reckoning::kMonthRange));
+  record.year = static_cast<std::uint16_t>(ReadField(kYearLabel, 10, reckoning::kYearRange));
   for (;;) {
     MoveCursor(kLabelColumn, 12);
     WriteText(ConsoleOut, kNameLabel);
     MoveCursor(kInputColumn, 12);
-    record.name = ReadText(ConsoleIn, kMaxNameLength);
+    record.name = ReadText(ConsoleIn, reckoning::kMaxNameLength);
     SkipLine(ConsoleIn);
     if (TakeIoStatus() == 0) break;
   }

@@ -9,6 +9,16 @@
 
 namespace reckoning {
 
+// What the entry form accepts for each input: a date field's values, the name's length.
+struct InputRange {
+  std::int32_t min;
+  std::int32_t max;
+};
+inline constexpr InputRange kDayRange = {1, 31};
+inline constexpr InputRange kMonthRange = {1, 12};
+inline constexpr InputRange kYearRange = {1900, 1989};
+inline constexpr int kMaxNameLength = 80;
+
 struct BirthRecord {
   // Inputs, stored by the entry form once each value is accepted.
   std::uint8_t day = 1;       // 1..31, not checked against the month's length
