@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whatever process state the program inherits: signals blocked or ignored by its parent, a
 // start in the background, no controlling terminal, names that do not lead to its terminal.
 // The program sets up what it relies on itself, and every way it can end still acts and gives

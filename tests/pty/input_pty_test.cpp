@@ -16,7 +16,6 @@
 #include "pty/system_call_hold.h"
 #include "pty/terminal_output.h"
 #include "reckoning/birth_record.h"
-#include "text/cp437.h"
 
 namespace testing_support {
 namespace {

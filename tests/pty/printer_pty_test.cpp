@@ -488,10 +488,7 @@ TEST_P(PrintoutCharset, FollowsThePrintersKindOrTheSetting) {
   } else if (test.kind == CharsetCase::kFifo) {
     printed = fifoPrinted;
   } else if (reader >= 0) {
-    char buffer[4096];
-    for (ssize_t count; (count = read(reader, buffer, sizeof buffer)) > 0;) {
-      printed.append(buffer, count);
-    }
+    printed = ReadAvailable(reader);
   } else {
     printed = ReadFile(file);
   }

@@ -14,24 +14,19 @@
 #include "pty/pty_session.h"
 #include "support/charset_text.h"
 #include "support/fake_host.h"
+#include "support/printout_forms.h"
 #include "support/readable_bytes.h"
-#include "support/utf8.h"
-#include "text/cp437.h"
 
 namespace testing_support {
 namespace {
 
-// The printer's code page 437 lines as a UTF-8 text file: each glyph in UTF-8, each carriage
+// The printer's code page 437 lines as a UTF-8 text file: the printout in UTF-8, each carriage
 // return and line feed a line feed.
 std::string AsTextFile(const std::string& paper) {
-  std::string text;
-  for (std::size_t i = 0; i < paper.size(); ++i) {
-    if (paper.compare(i, 2, "\r\n") == 0) {
-      text += '\n';
-      ++i;
-    } else {
-      AppendUtf8(text, text::kCp437ToUnicode[static_cast<unsigned char>(paper[i])]);
-    }
+  std::string text = Utf8Printout(paper);
+  for (std::size_t end = text.find("\r\n"); end != std::string::npos;
+       end = text.find("\r\n", end)) {
+    text.replace(end, 2, "\n");
   }
   return text;
 }

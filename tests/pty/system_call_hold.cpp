@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pty/system_call_hold.h"
 
 #include <signal.h>

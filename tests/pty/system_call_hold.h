@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Holds a child process at the entry of a system call, as a debugger would, so that a test can
 // act in the instant between two of the program's calls (between a poll that found input and
 // the read of it, say) that no timing could hit reliably.

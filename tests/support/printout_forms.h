@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A printout, which the program holds in code page 437, in the forms its printers take; written
-// out here apart from the program's code and iconv.
+// out here from the code page's table alone, apart from the program's printer conversion and
+// iconv.
 #pragma once
 
 #include <string>
