@@ -49,9 +49,14 @@ check_tree() {
   [ "$actual" = "$expected" ] || fail "installed files are"$'\n'"$actual"$'\n'"not"$'\n'"$expected"
   [ -x "$program" ] || fail "$program is not executable"
 
-  local manual warnings
-  for manual in "$root/$prefix/share/man/man6/kalvimorena.6.gz" \
-    "$root/$prefix/share/man/cs/man6/kalvimorena.6.gz"; do
+  # Each page with the level mandoc checks it at: mandoc measures a line by its escaped form, so
+  # a UTF-8 page's lines with accented letters near their end count as too long ("STYLE" notes);
+  # the Czech page is checked up to warnings.
+  local page manual level warnings
+  for page in all:"$root/$prefix/share/man/man6/kalvimorena.6.gz" \
+    warning:"$root/$prefix/share/man/cs/man6/kalvimorena.6.gz"; do
+    level=${page%%:*}
+    manual=${page#*:}
     gzip -t "$manual" || fail "$manual is not gzip data"
     gzip -dc "$manual" | grep -q '^\.TH KALVIMORENA 6 ' || fail "$manual has no KALVIMORENA(6) title"
     # Both formatters a system may show it with, every check on: not one finding. -k: the Czech
@@ -59,15 +64,9 @@ check_tree() {
     warnings=$(gzip -dc "$manual" | groff -k -man -Tutf8 -ww -z 2>&1) ||
       fail "groff cannot format $manual"
     [ -z "$warnings" ] || fail "groff warns about $manual:"$'\n'"$warnings"
+    warnings=$(mandoc -Tlint -W "$level" "$manual" 2>&1) &&
+      [ -z "$warnings" ] || fail "mandoc finds in $manual:"$'\n'"$warnings"
   done
-  # mandoc measures a line by its escaped form, so a UTF-8 page's lines with accented letters
-  # near their end count as too long ("STYLE" notes); the Czech page is checked up to warnings.
-  manual="$root/$prefix/share/man/man6/kalvimorena.6.gz"
-  warnings=$(mandoc -Tlint -W all "$manual" 2>&1) || fail "mandoc finds in $manual:"$'\n'"$warnings"
-  [ -z "$warnings" ] || fail "mandoc finds in $manual:"$'\n'"$warnings"
-  manual="$root/$prefix/share/man/cs/man6/kalvimorena.6.gz"
-  warnings=$(mandoc -Tlint -W warning "$manual" 2>&1) || fail "mandoc finds in $manual:"$'\n'"$warnings"
-  [ -z "$warnings" ] || fail "mandoc finds in $manual:"$'\n'"$warnings"
   grep -qx 'msgstr "chyba zápisu: %s"' <<<"$(msgunfmt "$catalogue")" ||
     fail "$catalogue holds no Czech messages"
 
@@ -87,8 +86,7 @@ check_tree() {
   "$program" --help >/dev/full 2>/dev/null || status=$?
   [ $status -eq 1 ] || fail "$program --help into a full disk exited with $status"
 
-  KALVIMORENA_BINARY=$program "$checker" ||
-    fail "the installed program in a terminal"
+  KALVIMORENA_BINARY=$program "$checker" || fail "the installed program in a terminal"
 }
 
 case $mode in
