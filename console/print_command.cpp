@@ -21,9 +21,6 @@ namespace console {
 
 namespace {
 
-// How often a job that is ending is looked at.
-constexpr std::chrono::milliseconds kLookStep{10};
-
 bool IsBlank(char ch) {
   return ch == ' ' || ch == '\t';
 }
@@ -156,7 +153,7 @@ bool PrintCommand::Finish() {
       Abandon();
       return false;
     }
-    WaitReady(-1, 0, std::min(SteadyFrom(deadline), std::chrono::steady_clock::now() + kLookStep));
+    WaitReady(-1, 0, NextLook(deadline));
   }
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 int stallMs = kPrinterStallMs;
 
-// How often a reader that is still reading is looked at.
+// How often a printer that is being waited for is looked at.
 constexpr std::chrono::milliseconds kLookStep{10};
 
 // Bytes written into a pipe and not yet read by the other side.
@@ -65,6 +65,10 @@ Deadline StallDeadline() {
   return RunningNow() + std::chrono::milliseconds(stallMs);
 }
 
+Deadline NextLook(Deadline deadline) {
+  return std::min(SteadyFrom(deadline), std::chrono::steady_clock::now() + kLookStep);
+}
+
 bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length) {
   auto deadline = StallDeadline();
   while (length > 0) {
@@ -92,9 +96,9 @@ Unread WaitUntilRead(int fd) {
   Deadline deadline = StallDeadline();
   for (int unread = UnreadBytes(fd); unread > 0;) {
     if (Passed(deadline)) return Unread::kStalled;
-    const Deadline look =
-        std::min(SteadyFrom(deadline), std::chrono::steady_clock::now() + kLookStep);
-    if (WaitReady(fd, 0, look) & (POLLERR | POLLHUP | POLLNVAL)) return Unread::kReaderGone;
+    if (WaitReady(fd, 0, NextLook(deadline)) & (POLLERR | POLLHUP | POLLNVAL)) {
+      return Unread::kReaderGone;
+    }
     const int now = UnreadBytes(fd);
     if (now < unread) deadline = StallDeadline();
     unread = now;

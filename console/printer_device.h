@@ -31,6 +31,9 @@ void SetPrinterStallMsForTesting(int milliseconds);
 
 // The stall limit from now, in running time (RunningNow): time spent stopped does not count.
 Deadline StallDeadline();
+// The steady-clock time to look again at a printer that is being waited for: shortly, and never
+// past `deadline` (running time).
+Deadline NextLook(Deadline deadline);
 
 // Hands the bytes to a non-blocking descriptor, waiting while it takes them; the wait acts on
 // signals (WaitReady) and so may end or suspend the program. False when it refuses them, or

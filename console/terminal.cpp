@@ -41,9 +41,14 @@ constexpr std::chrono::milliseconds kLeavingWait{500};
 
 // Taken from terminfo at start; plain ANSI when the terminal type is unknown.
 struct Sequences {
-  std::string enter;     // alternate screen, no autowrap, Alt as ESC, visible cursor
+  // Alternate screen, no autowrap, Alt as ESC, visible cursor, and the line-drawing set
+  // enabled where glyphs use it.
+  std::string enter;
   std::string reassert;  // the same again over a terminal taken already: nothing saved anew
-  std::string leave;     // the same undone, in reverse order
+  // The same undone in reverse order, after the colours and the character set are reset (and
+  // the screen cleared where an alternate screen may not hide it).
+  std::string leave;
+  // civis and cnorm, kept here for the writer's caps, which only point at them.
   std::string cursorHidden;
   std::string cursorShown;
 };
