@@ -25,6 +25,8 @@ void WriteNumber(Channel channel, std::int32_t value);
 void EndLine(Channel channel);
 
 // Ends a printout under way (which may wait for the printer, as above) and gives the status.
+// After a printout the terminal is taken again and the screen repainted whole, since a print
+// job may have changed the terminal's settings or written on it.
 int TakeIoStatus();
 // With a status pending: restores the terminal, reports "Runtime error NNN at <place>" and
 // ends the program with the code as exit status. The place is the caller's, filled in by the
