@@ -61,7 +61,7 @@ constexpr int Cp437FromUnicode(char32_t code) {
 
 // ---- Compile-time conversion of the program's texts ----
 
-namespace cp437_detail {
+namespace code_page_detail {
 
 // The characters the program's own texts may hold: printable ASCII, the six accented letters
 // of its Czech orthography, the double-line frame pieces and the backdrop shade.
@@ -96,7 +96,7 @@ struct Utf8Literal {
 };
 
 template <std::size_t N>
-struct Cp437Bytes {
+struct StoredBytes {
   char bytes[N]{};
   std::size_t length = 0;
 };
@@ -106,29 +106,34 @@ struct Cp437Bytes {
 void CharacterOutsideTheProgramsSet();
 void MalformedUtf8();
 
-template <std::size_t N>
-consteval Cp437Bytes<N> Convert(const Utf8Literal<N>& literal) {
-  Cp437Bytes<N> out;
+// The literal in the code page whose byte for a character `FromUnicode` gives, admitting only
+// the characters `Allowed` lets through.
+template <auto FromUnicode, auto Allowed, std::size_t N>
+consteval StoredBytes<N> Convert(const Utf8Literal<N>& literal) {
+  StoredBytes<N> out;
   const std::string_view utf8(literal.bytes, N - 1);  // without the terminating NUL
   for (std::size_t i = 0; i < utf8.size();) {
     const Utf8Character character = DecodeUtf8At(utf8, i);
     if (character.length == 0) MalformedUtf8();
-    if (!AllowedInTexts(character.code)) CharacterOutsideTheProgramsSet();
-    out.bytes[out.length++] = static_cast<char>(Cp437FromUnicode(character.code));
+    if (!Allowed(character.code) || FromUnicode(character.code) < 0) {
+      CharacterOutsideTheProgramsSet();
+    }
+    out.bytes[out.length++] = static_cast<char>(FromUnicode(character.code));
     i += character.length;
   }
   return out;
 }
 
 template <Utf8Literal Literal>
-inline constexpr Cp437Bytes kStored = Convert(Literal);
+inline constexpr StoredBytes kStored437 =
+    Convert<Cp437FromUnicode, AllowedInTexts>(Literal);
 
-}  // namespace cp437_detail
+}  // namespace code_page_detail
 
 // "Pondelí"_cp437 is the code page 437 text of "Pondelí", as a view of static bytes.
-template <cp437_detail::Utf8Literal Literal>
+template <code_page_detail::Utf8Literal Literal>
 consteval std::string_view operator""_cp437() {
-  return {cp437_detail::kStored<Literal>.bytes, cp437_detail::kStored<Literal>.length};
+  return {code_page_detail::kStored437<Literal>.bytes, code_page_detail::kStored437<Literal>.length};
 }
 
 }  // namespace text
