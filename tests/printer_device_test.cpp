@@ -23,6 +23,7 @@
 
 #include "console/host.h"
 #include "console/print_command.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
 
@@ -35,7 +36,7 @@ namespace fs = std::filesystem;
 // a fake print command (a shell script) to start and end on a loaded machine.
 constexpr int kTestStallMs = 2000;
 
-constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
+const std::string kEntry = EntryKeys("Jan Novák");
 
 // A FIFO's reader that takes what comes as it comes, as a printer's would: all of it, or only
 // its first `limit` bytes, after which it closes the FIFO.

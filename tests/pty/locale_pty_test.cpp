@@ -13,6 +13,7 @@
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "pty/terminal_output.h"
+#include "support/entry_keys.h"
 #include "support/charset_text.h"
 
 namespace testing_support {
@@ -63,7 +64,7 @@ TEST_P(LocaleTest, ScreensInTheLocalesSetAndTypedLettersAsInUtf8) {
     return test.charset.empty() ? utf8 : InCharset(test.charset, utf8);
   };
 
-  const std::string entry = "17\r11\r1989\r" + test.typedName + "\r";
+  const std::string entry = EntryKeys(test.typedName);
   EXPECT_TRUE(WaitForScreen(session, Substituted(ModelScreen({}), test)));
   session.Send("1");
   EXPECT_TRUE(WaitForScreen(session, Substituted(ModelScreen({"1"}), test)));

@@ -24,6 +24,7 @@
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
 #include "support/printout_forms.h"
@@ -35,7 +36,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
+const std::string kEntry = EntryKeys("Jan Novák");
 constexpr const char* kResultsCaption = "Vysledky pro zadanou osobu";
 constexpr const char* kItemThree = "[ 3 ]";
 
@@ -384,7 +385,7 @@ TEST_F(ProgramPrinting, TimeStoppedDoesNotCountAgainstTheStallLimit) {
 
 // The printout of an entry whose name has a letter Latin-2 lacks (ñ) and characters without a
 // letter (α) or only in Latin-2 (ß), in code page 437 as the program holds it.
-constexpr const char* kWorldlyEntry = "17\r11\r1989\rPeña Dvořák αß\r";
+const std::string kWorldlyEntry = EntryKeys("Peña Dvořák αß");
 
 const std::string& Cp437Printout() {
   static const std::string paper = PrintedResults(kWorldlyEntry);

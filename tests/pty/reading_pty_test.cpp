@@ -12,6 +12,7 @@
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
+#include "support/entry_keys.h"
 #include "support/charset_text.h"
 #include "support/fake_host.h"
 #include "support/printout_forms.h"
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     Dates, ReadingTest,
     ::testing::Values(
         // Twenty lines, the fourth trait line empty.
-        ReadingCase{"November1989", "17.11.1989", "17\r11\r1989\rJan Novák\r", "Jan Novák"},
+        ReadingCase{"November1989", "17.11.1989", EntryKeys("Jan Novák"), "Jan Novák"},
         // Eighteen lines, no name.
         ReadingCase{"May1900NoName", "2.5.1900", "2\r5\r1900\r\r", std::nullopt},
         // Twenty-one lines, a female record.
@@ -123,7 +124,7 @@ TEST_P(ReadingInLocaleTest, WritesTheLinesInTheLocalesCharacterSet) {
   PtySession session(options);
   EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
   const std::string printed =
-      AsTextFile(PrintedResults(std::string("17\r11\r1989\r") + test.readingName + "\r"));
+      AsTextFile(PrintedResults(EntryKeys(test.readingName)));
   EXPECT_EQ(session.StdoutPipeText(), InCharset(test.charset, Folded(printed, test.folded)));
   EXPECT_EQ(session.StderrPipeText(), "");
 }
