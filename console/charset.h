@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "text/utf8.h"
+
 namespace console {
 
 // The longest form of one character kept: four bytes (UTF-8, GB18030) and room for the shift
@@ -21,26 +23,10 @@ struct EncodedCharacter {
 };
 
 constexpr EncodedCharacter EncodeUtf8(char32_t code) {
+  const text::Utf8Bytes utf8 = text::EncodeUtf8(code);
   EncodedCharacter out;
-  if (code < 0x80) {
-    out.length = 1;
-    out.bytes[0] = static_cast<char>(code);
-  } else if (code < 0x800) {
-    out.length = 2;
-    out.bytes[0] = static_cast<char>(0xC0 | (code >> 6));
-    out.bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out.length = 3;
-    out.bytes[0] = static_cast<char>(0xE0 | (code >> 12));
-    out.bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out.bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out.length = 4;
-    out.bytes[0] = static_cast<char>(0xF0 | (code >> 18));
-    out.bytes[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out.bytes[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out.bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
-  }
+  out.length = utf8.length;
+  for (std::uint8_t i = 0; i < utf8.length; ++i) out.bytes[i] = utf8.bytes[i];
   return out;
 }
 
