@@ -63,10 +63,6 @@ void KeyDecoder::Flush() {
   state_ = State::kGround;
 }
 
-bool KeyDecoder::AwaitingMore() const {
-  return state_ != State::kGround;
-}
-
 int KeyDecoder::HoldTimeoutMs() const {
   switch (state_) {
     case State::kGround:

@@ -55,11 +55,8 @@ class KeyDecoder {
   void Feed(const std::uint8_t* bytes, std::size_t count);
   // No byte followed within HoldTimeoutMs(): resolves what is held.
   void Flush();
-  // A sequence or character is incomplete: the caller should read with the timeout and call
-  // Flush() when nothing comes.
-  bool AwaitingMore() const;
-  // How long to wait for the rest of what is held (kEscapeTimeoutMs or kSequenceTimeoutMs);
-  // -1 when nothing is.
+  // How long to wait for the rest of what is held (kEscapeTimeoutMs or kSequenceTimeoutMs),
+  // calling Flush() when nothing comes; -1 when no sequence or character is incomplete.
   int HoldTimeoutMs() const;
   // The next code, a two-part key as 0 and then its scan code. False when none is queued.
   bool Pop(std::uint8_t& code);

@@ -28,7 +28,7 @@ std::vector<std::uint8_t> KeysOf(const std::deque<std::string>& bursts) {
       decoder.Feed(&value, 1);
       drain();
     }
-    if (decoder.AwaitingMore()) decoder.Flush();
+    if (decoder.HoldTimeoutMs() >= 0) decoder.Flush();
     drain();
   }
   return keys;

@@ -130,7 +130,7 @@ class Decoding {
         case Step::kReset: {
           decoder_.Reset();
           std::uint8_t code = 0;
-          Require(!decoder_.Pop(code) && !decoder_.AwaitingMore(), "a reset forgets everything");
+          Require(!decoder_.Pop(code) && decoder_.HoldTimeoutMs() < 0, "a reset forgets everything");
           break;
         }
         case Step::kKnownKey: {
@@ -165,7 +165,7 @@ class Decoding {
 
   void Pause() {
     decoder_.Flush();
-    Require(!decoder_.AwaitingMore(), "nothing is held over a pause");
+    Require(decoder_.HoldTimeoutMs() < 0, "nothing is held over a pause");
     Require(Drain() <= kMostHeldOverCodes, "a pause resolves only the bytes held");
   }
 
