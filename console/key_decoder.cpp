@@ -365,21 +365,21 @@ void KeyDecoder::DecodeStringEscape(std::uint8_t byte) {
 
 void KeyDecoder::StartUtf8(std::uint8_t lead) {
   // A stray continuation byte or one that never leads is dropped.
-  if (typed_.Start(lead)) state_ = State::kUtf8;
+  if (utf8_.Start(lead)) state_ = State::kUtf8;
 }
 
 void KeyDecoder::DecodeUtf8(std::uint8_t byte) {
-  switch (typed_.Next(byte)) {
-    case Utf8Character::Step::kMore:
+  switch (utf8_.Next(byte)) {
+    case Utf8Assembler::Step::kMore:
       return;
-    case Utf8Character::Step::kMalformed:
+    case Utf8Assembler::Step::kMalformed:
       // What came so far is dropped and the byte read afresh.
       state_ = State::kGround;
       Decode(byte);
       return;
-    case Utf8Character::Step::kComplete:
+    case Utf8Assembler::Step::kComplete:
       state_ = State::kGround;
-      if (const int character = TypedCharacter(typed_.CodePoint()); character >= 0) {
+      if (const int character = TypedCharacter(utf8_.CodePoint()); character >= 0) {
         PushCode(static_cast<std::uint8_t>(character));
       }
       return;

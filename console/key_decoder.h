@@ -119,7 +119,7 @@ class KeyDecoder {
   bool intermediateSeen_ = false;
 
   // The typed character being put together from UTF-8.
-  Utf8Character typed_;
+  Utf8Assembler utf8_;
 
   // X10 mouse report: payload characters still to come, and continuation bytes of the one
   // being read (mode 1005 sends positions past 95 as two-byte UTF-8).

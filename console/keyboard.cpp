@@ -31,8 +31,4 @@ std::uint8_t GetKey() {
   return code;
 }
 
-char ToUpperAscii(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
 }  // namespace console

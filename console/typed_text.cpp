@@ -6,7 +6,7 @@
 
 namespace console {
 
-bool Utf8Character::Start(std::uint8_t lead) {
+bool Utf8Assembler::Start(std::uint8_t lead) {
   nextLow_ = 0x80;
   if (lead >= 0xC2 && lead <= 0xDF) {
     codePoint_ = lead & 0x1F;
@@ -25,7 +25,7 @@ bool Utf8Character::Start(std::uint8_t lead) {
   return true;
 }
 
-Utf8Character::Step Utf8Character::Next(std::uint8_t byte) {
+Utf8Assembler::Step Utf8Assembler::Next(std::uint8_t byte) {
   if (byte < nextLow_ || byte > 0xBF) return Step::kMalformed;
   codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
   nextLow_ = 0x80;

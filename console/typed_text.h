@@ -10,7 +10,7 @@ namespace console {
 // One character of UTF-8 at a time; its bytes may come in separate reads. Overlong forms would
 // pass for ASCII and are refused; surrogates and code points past U+10FFFF decode to no
 // character of code page 437, so TypedCharacter drops them with no check of their own.
-class Utf8Character {
+class Utf8Assembler {
  public:
   // Begins a character at `lead`; false for a byte that begins none (a stray continuation
   // byte, or one that never leads).
