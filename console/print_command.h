@@ -34,8 +34,8 @@ class PrintCommand final : public PrinterDevice {
 
   // Kills the job under way (its whole process group) and reaps it; nothing when none runs.
   void Abandon();
-  // The job under way, or -1.
-  pid_t JobId() const { return job_; }
+  // The job under way, or -1; for the tests, which check that none outlives its printout.
+  pid_t JobForTests() const { return job_; }
 
   static constexpr std::size_t kMaxCharacters = 1024;
   static constexpr std::size_t kMaxWords = 64;

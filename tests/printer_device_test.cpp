@@ -219,9 +219,9 @@ TEST_F(RealPrinter, ACommandsWordsArePlainArgumentsAndNothingIsInterpreted) {
   ASSERT_TRUE(command.WriteLine(reinterpret_cast<const std::uint8_t*>(bytes.data()), 5));
   ASSERT_TRUE(
       command.WriteLine(reinterpret_cast<const std::uint8_t*>(bytes.data()) + 5, bytes.size() - 5));
-  EXPECT_GT(command.JobId(), 0);
+  EXPECT_GT(command.JobForTests(), 0);
   EXPECT_TRUE(command.EndPrintout());
-  EXPECT_EQ(command.JobId(), -1);
+  EXPECT_EQ(command.JobForTests(), -1);
 
   ASSERT_EQ(Jobs(), 1);
   EXPECT_EQ(ReadFile(Job(1) / "args"), "-o\nraw\na;b\n$(touch\n" + pwned +
