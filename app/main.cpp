@@ -10,8 +10,13 @@
 
 #include "app/reading.h"
 #include "app/shell.h"
+#include "console/host_registry.h"
 #include "console/messages.h"
-#include "console/plain_output.h"
+#include "platform/no_screen.h"
+#include "platform/plain_output.h"
+#include "platform/printer_charset.h"
+#include "platform/printer_device.h"
+#include "platform/terminal.h"
 
 #ifndef KALVIMORENA_VERSION
 #error "KALVIMORENA_VERSION must be defined by the build (the project's version)"
@@ -98,9 +103,15 @@ constexpr option kOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+// The program on its terminal: the printer's character set is read before the terminal is taken,
+// as a wrong one refuses the start.
+constexpr console::HostChoice kTerminal = {&console::TakePrinterCharset, &console::StartTerminal,
+                                           &console::OpenPrinterDevice};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  console::ChooseHost(kTerminal);
   if (argc <= 1) app::MainMenu();
 
   // getopt reports nothing itself (opterr): its messages would come in the C locale's English
@@ -139,7 +150,8 @@ int main(int argc, char** argv) {
   // Operands: only a reading's name.
   const int operands = argc - optind;
   if (date != nullptr && operands <= 1) {
-    return app::WriteReading(date, operands == 1 ? argv[optind] : "");
+    console::ChooseHost(console::WithoutScreen(operands == 1 ? argv[optind] : ""));
+    return app::WriteReading(date);
   }
   if (operands > 0) {
     console::Complain("extra operand '%s'", argv[date != nullptr ? optind + 1 : optind]);

@@ -2,7 +2,7 @@
 #include "console/keyboard.h"
 
 #include "console/host_registry.h"
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 namespace console {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The key decoder: terminal bytes in, PC key codes out (two-part keys as 0 and the scan code).
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "console/channels.h"
-#include "console/charset.h"
-#include "console/plain_output.h"
-#include "console/printer_charset.h"
+#include "platform/charset.h"
+#include "platform/plain_output.h"
+#include "platform/printer_charset.h"
 #include "support/fake_host.h"
 #include "support/utf8.h"
 

@@ -3,7 +3,7 @@
 // a printer can, and print commands run once for each printout. The program runs over the
 // scripted terminal with the real printer installed; fake print commands are small shell
 // scripts that record their arguments and their standard input.
-#include "console/printer_device.h"
+#include "platform/printer_device.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "console/host.h"
-#include "console/print_command.h"
+#include "platform/print_command.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"

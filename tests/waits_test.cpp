@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // WaitReady and the clock of running time, with a policy of the test's own standing where the
 // terminal's would: the signals a wait must act on, before it sleeps and while it sleeps.
-#include "console/waits.h"
+#include "platform/waits.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/signals.h"
+#include "platform/signals.h"
 
 namespace console {
 namespace {

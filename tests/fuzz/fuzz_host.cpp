@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fuzz_host.h"
 
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 namespace fuzzing {
 

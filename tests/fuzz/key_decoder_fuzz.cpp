@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 #include "fuzz_check.h"
 #include "fuzz_host.h"
 

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "pty/system_call_hold.h"

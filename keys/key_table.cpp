@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Key forms of xterm and its kin, the Linux console, rxvt, tmux and screen, and the PC codes
 // they stand for.
-#include "console/key_table.h"
+#include "keys/key_table.h"
 
 namespace console {
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "console/signals.h"
+#include "platform/signals.h"
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -190,6 +191,17 @@ void ArmCrashRestore(int fd, const termios* saved, const char* bytes, std::size_
 
 void SetCrashJobGroup(pid_t group) {
   crashJobGroup = group;
+}
+
+void UndoForSignalEnd() {
+  const pid_t job = crashJobGroup;
+  if (job <= 0) return;
+  crashJobGroup = 0;
+  // Until it is reaped the job's process group exists, even when its leader has ended.
+  kill(-job, SIGKILL);
+  int status = 0;
+  while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace console

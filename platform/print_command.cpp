@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "console/print_command.h"
+#include "platform/print_command.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "console/printer_device.h"
-#include "console/signals.h"
-#include "console/waits.h"
+#include "platform/printer_device.h"
+#include "platform/signals.h"
+#include "platform/waits.h"
 
 extern char** environ;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "console/terminal_charset.h"
+#include "platform/locale.h"
 
 #include <langinfo.h>
 
@@ -7,14 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/line_drawing.h"
-#include "text/cp437.h"
-
 namespace console {
 
 namespace {
-
-Glyph glyphs[256];
 
 // The locale that LC_CTYPE takes from the environment, as the C library chooses it.
 const char* LocaleName() {
@@ -28,14 +23,6 @@ const char* LocaleName() {
 bool SameLetters(char a, char b) {
   const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; };
   return lower(a) == lower(b);
-}
-
-Glyph GlyphFrom(const EncodedCharacter& encoded) {
-  Glyph glyph;
-  if (encoded.length == 0 || encoded.length > sizeof glyph.bytes) return glyph;
-  glyph.length = encoded.length;
-  std::memcpy(glyph.bytes, encoded.bytes, encoded.length);
-  return glyph;
 }
 
 }  // namespace
@@ -67,24 +54,6 @@ const char* LocaleCharset() {
     return nullptr;
   }
   return codeset;
-}
-
-const Glyph* TerminalGlyphs(CharsetEncoder& encoder, std::string_view acsc) {
-  for (int byte = 0; byte < 256; ++byte) {
-    const char32_t code = text::kCp437ToUnicode[byte];
-    Glyph glyph = GlyphFrom(encoder.Encode(code));
-    if (glyph.length == 0) {
-      if (const LineDrawingGlyph piece = LineDrawingFor(code, acsc); piece.byte != 0) {
-        glyph.length = 1;
-        glyph.lineDrawing = piece.lineDrawing;
-        glyph.bytes[0] = piece.byte;
-      }
-    }
-    if (glyph.length == 0) glyph = GlyphFrom(encoder.EncodeOrSubstitute(code));
-    if (glyph.length == 0) glyph = {1, false, {'?'}};
-    glyphs[byte] = glyph;
-  }
-  return glyphs;
 }
 
 }  // namespace console

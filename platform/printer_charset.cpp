@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "console/printer_charset.h"
+#include "platform/printer_charset.h"
 
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
 
-#include "console/charset.h"
+#include "platform/charset.h"
 #include "console/messages.h"
 #include "text/cp437.h"
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The console services without a terminal: the printout written as plain text lines on
-// standard output, for a reading that is piped, saved or read aloud rather than shown.
+// Standard output without a terminal: the printout written on it as plain text lines, for a
+// reading that is piped, saved or read aloud rather than shown, and the command line's answers.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
-#include "console/charset.h"
+#include "platform/charset.h"
 #include "console/host.h"
 
 namespace console {
@@ -29,23 +28,11 @@ class StandardOutputPrinter final : public PrinterDevice {
  public:
   StandardOutputPrinter();
   bool WriteLine(const std::uint8_t* bytes, std::size_t length) override;
-  // The error number of the first write that failed, 0 while none has.
-  int Failure() const { return failure_; }
+  int Failure() const override { return failure_; }
 
  private:
   CharsetEncoder encoder_;  // open for a locale that is not UTF-8
   int failure_ = 0;
-};
-
-// A host with nothing to show and no keys to read: the screen model is kept but never sent.
-class NoScreenHost final : public Host {
- public:
-  void Present() override {}
-  // Never asked: a reading without a screen waits for no key.
-  std::size_t ReadInput(std::uint8_t*, std::size_t, int) override { std::abort(); }
-  void Sleep(unsigned) override {}
-  void Bell() override {}
-  [[noreturn]] void Exit(int status, std::string_view report) override;
 };
 
 }  // namespace console

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The terminal's character set, as the locale names it, and the glyph each code page 437
-// character is sent as there.
+// The character set of the locale, which the terminal, standard output and a name given on the
+// command line are in.
 #pragma once
 
 #include <string_view>
-
-#include "console/charset.h"
-#include "console/screen_writer.h"
 
 namespace console {
 
@@ -19,11 +16,5 @@ const char* LocaleCharset();
 
 // Whether the locale name is one of those that keep UTF-8 by their name alone.
 bool NamesUtf8Locale(std::string_view name);
-
-// The glyphs of a terminal whose character set `encoder` writes: each character in that set
-// where the set has it; frame and shade glyphs it lacks in the line-drawing set that `acsc`
-// lists, else as ASCII stand-ins; other characters as their letters without the diacritic, or
-// "?". The table is the program's one, filled again by each call.
-const Glyph* TerminalGlyphs(CharsetEncoder& encoder, std::string_view acsc);
 
 }  // namespace console

@@ -35,8 +35,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/key_table.h"
-#include "console/typed_text.h"
+#include "keys/key_table.h"
+#include "keys/typed_text.h"
 
 namespace console {
 

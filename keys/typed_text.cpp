@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "console/typed_text.h"
+#include "keys/typed_text.h"
 
-#include "console/base_letters.h"
+#include "keys/base_letters.h"
 #include "text/cp437.h"
 
 namespace console {

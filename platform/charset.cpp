@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "console/charset.h"
+#include "platform/charset.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "console/base_letters.h"
+#include "keys/base_letters.h"
 
 namespace console {
 

@@ -11,18 +11,13 @@
 #include <cstdint>
 
 #include "console/host.h"
-#include "console/waits.h"
+#include "platform/waits.h"
 
 namespace console {
 
 // Never blocks and never fails the start: a printer that cannot be reached makes printouts
 // fail, as a disconnected one does.
 PrinterDevice* OpenPrinterDevice();
-
-// Kills a print job under way and waits for it to go. For the ends of the program that run no
-// destructors (a signal's default action, see AtSignalEnd); std::exit ends the job through the
-// destructor.
-void AbandonPrintJob();
 
 // A printer that takes nothing for this long counts as failed, like one off line.
 inline constexpr int kPrinterStallMs = 10'000;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "console/plain_output.h"
+#include "platform/plain_output.h"
 
 #include <unistd.h>
 
@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/charset.h"
-#include "console/terminal_charset.h"
+#include "platform/charset.h"
+#include "platform/locale.h"
 #include "text/cp437.h"
 
 namespace console {
@@ -63,13 +63,6 @@ bool StandardOutputPrinter::WriteLine(const std::uint8_t* bytes, std::size_t len
     if (failure_ != 0) return false;
   } while (length > 0);
   return true;
-}
-
-void NoScreenHost::Exit(int status, std::string_view report) {
-  if (!report.empty()) {
-    [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, report.data(), report.size());
-  }
-  std::exit(status);
 }
 
 }  // namespace console

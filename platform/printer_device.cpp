@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "console/printer_device.h"
+#include "platform/printer_device.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/print_command.h"
-#include "console/printer_charset.h"
-#include "console/waits.h"
+#include "platform/print_command.h"
+#include "platform/printer_charset.h"
+#include "platform/waits.h"
 
 namespace console {
 
@@ -31,9 +31,6 @@ int UnreadBytes(int fd) {
   int count = 0;
   return ioctl(fd, FIONREAD, &count) == 0 ? count : 0;
 }
-
-// The job printer of the run, when printing goes through a command.
-PrintCommand* commandInUse = nullptr;
 
 // Whether `name` is an executable in one of the PATH's folders, as posix_spawnp would find it.
 bool OnPath(const char* name) {
@@ -146,7 +143,6 @@ PrinterDevice* OpenPrinterDevice() {
   const char* setting = std::getenv("KALVIMORENA_PRINTER");
   if (setting != nullptr && setting[0] == '|') {
     static PrintCommand command(setting + 1);
-    commandInUse = &command;
     return InPrinterCharset(command, nullptr);
   }
   if (setting != nullptr && setting[0] != '\0') {
@@ -156,14 +152,9 @@ PrinterDevice* OpenPrinterDevice() {
   static DevicePrinter parallelPort("/dev/lp0", false);
   if (!parallelPort.IsOpen() && OnPath("lp")) {
     static PrintCommand spooler("lp");
-    commandInUse = &spooler;
     return InPrinterCharset(spooler, nullptr);
   }
   return InPrinterCharset(parallelPort, "/dev/lp0");
-}
-
-void AbandonPrintJob() {
-  if (commandInUse != nullptr) commandInUse->Abandon();
 }
 
 }  // namespace console

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The console on a Linux terminal: raw mode, the modes the screen needs, frames written from
 // the screen model, key bytes read, and every way the program can end or pause.
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,14 +17,14 @@
 #include <cstring>
 #include <string>
 
-#include "console/lifecycle.h"
 #include "console/messages.h"
 #include "console/screen_model.h"
-#include "console/screen_writer.h"
-#include "console/signals.h"
-#include "console/terminal_charset.h"
-#include "console/terminfo.h"
-#include "console/waits.h"
+#include "platform/screen_writer.h"
+#include "platform/signals.h"
+#include "platform/locale.h"
+#include "platform/terminal_charset.h"
+#include "platform/terminfo.h"
+#include "platform/waits.h"
 
 namespace console {
 
@@ -490,7 +490,7 @@ void Terminal::Gone() {
 }
 
 void Terminal::EndBySignal(int signal) {
-  UndoForSignalEnd();  // the default action below runs no destructors
+  UndoForSignalEnd();  // the default action below runs no destructors (signals.h)
   Restore(true);
   ::signal(signal, SIG_DFL);
   raise(signal);

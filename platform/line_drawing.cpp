@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "console/line_drawing.h"
+#include "platform/line_drawing.h"
 
 namespace console {
 

@@ -43,7 +43,10 @@ void DropPendingContinue();
 void ArmCrashRestore(int fd, const termios* saved, const char* bytes, std::size_t count,
                      int inputFlags, int outputFlags);
 // The process group of a print job under way, killed when the program dies of a signal; 0 when
-// none runs.
+// none runs. This is the one list of what a signal's end undoes besides the terminal.
 void SetCrashJobGroup(pid_t group);
+// For an end by a noted signal, whose default action runs no destructors (the host's, see
+// terminal.cpp): ends the print job under way, as a deadly signal's handler does, and reaps it.
+void UndoForSignalEnd();
 
 }  // namespace console

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "console/waits.h"
+#include "platform/waits.h"
 
 #include <poll.h>
 
 #include <cerrno>
 
-#include "console/signals.h"
+#include "platform/signals.h"
 
 namespace console {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "console/screen_writer.h"
+#include "platform/screen_writer.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 
-#include "console/charset.h"
+#include "platform/charset.h"
 #include "text/cp437.h"
 
 namespace console {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "console/terminfo.h"
+#include "platform/terminfo.h"
 
 // Kept to this file: term.h defines macros named like everyday words (columns, lines, bell).
 #include <term.h>

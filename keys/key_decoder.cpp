@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Key bytes of xterm and its kin, the Linux console, rxvt, tmux and screen, decoded into the
 // codes a PC keyboard gives.
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 namespace console {
 

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "platform/terminal_charset.h"
+
+#include <cstring>
+
+#include "platform/line_drawing.h"
+#include "text/cp437.h"
+
+namespace console {
+
+namespace {
+
+Glyph glyphs[256];
+
+Glyph GlyphFrom(const EncodedCharacter& encoded) {
+  Glyph glyph;
+  if (encoded.length == 0 || encoded.length > sizeof glyph.bytes) return glyph;
+  glyph.length = encoded.length;
+  std::memcpy(glyph.bytes, encoded.bytes, encoded.length);
+  return glyph;
+}
+
+}  // namespace
+
+const Glyph* TerminalGlyphs(CharsetEncoder& encoder, std::string_view acsc) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const char32_t code = text::kCp437ToUnicode[byte];
+    Glyph glyph = GlyphFrom(encoder.Encode(code));
+    if (glyph.length == 0) {
+      if (const LineDrawingGlyph piece = LineDrawingFor(code, acsc); piece.byte != 0) {
+        glyph.length = 1;
+        glyph.lineDrawing = piece.lineDrawing;
+        glyph.bytes[0] = piece.byte;
+      }
+    }
+    if (glyph.length == 0) glyph = GlyphFrom(encoder.EncodeOrSubstitute(code));
+    if (glyph.length == 0) glyph = {1, false, {'?'}};
+    glyphs[byte] = glyph;
+  }
+  return glyphs;
+}
+
+}  // namespace console
