@@ -325,8 +325,11 @@ TEST_F(ProgramPrinting, AJobThatScribblesAndRunsSttyLeavesNoTrace) {
   session.Send("3");
   ASSERT_TRUE(
       session.WaitFor([&] { return Jobs() == 1 && !Running(ReadPid(Job(1) / "pid")); }, kPatience));
+  // The job has exited, but the program takes the terminal back only once it has seen that:
+  // wait for its settings before the screen, which showed the same results before the job.
+  EXPECT_TRUE(session.WaitFor([&] { return session.SettingsNow() == raw; }, kPatience))
+      << "settings " << session.SettingsNow() << ", the program's " << raw;
   EXPECT_TRUE(WaitForScreen(session, ModelScreen({"1", kEntry, " ", "3"})));
-  EXPECT_EQ(session.SettingsNow(), raw);
   EXPECT_EQ(session.Bells(), 0);
   EXPECT_EQ(ReadFile(Job(1) / "input"), Expected());
   session.Send("x");
