@@ -549,6 +549,8 @@ void Terminal::Resume() {
     TakeTerminal(sequences_.enter);
   }
   Resized();
+  // Waits that time a device start afresh from here (before the frame, which may itself wait).
+  CountContinue();
   Present();
 }
 
