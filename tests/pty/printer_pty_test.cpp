@@ -291,6 +291,32 @@ INSTANTIATE_TEST_SUITE_P(
         KilledBy("Sigalrm", SIGALRM), KilledBy("Sigxcpu", SIGXCPU)),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Stopped (Ctrl-Z) while the job runs, then `kill %1` in the background: SIGTERM and SIGCONT.
+// The program dies of the signal at once, and the job goes with it.
+TEST_F(ProgramPrinting, EndedWhileStoppedDuringAJobLeavesNoProcessBehind) {
+  const fs::path childPid = dir_ / "child.pid";
+  const fs::path fake =
+      WriteFakeCommand("stuck-lp", "sleep 60 &\necho $! > '" + childPid.string() + "'\nwait\n");
+  PtyOptions options = Options({"KALVIMORENA_PRINTER=|" + fake.string()});
+  options.jobControl = true;
+  PtySession session(options);
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
+  session.Send("3");
+  ASSERT_TRUE(session.WaitFor([&] { return ReadPid(childPid) > 0; }, kPatience));
+  const pid_t job = ReadPid(Job(1) / "pid");
+  const pid_t child = ReadPid(childPid);
+  session.Send("\x1a");
+  ASSERT_TRUE(session.WaitFor([&] { return session.ProcessState() == 'T'; }, kPatience));
+  session.MoveJobToBackground();
+  session.Signal(SIGTERM);
+  session.Signal(SIGCONT);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::KilledBy(SIGTERM));
+  EXPECT_EQ(session.SettingsNow(), session.SettingsBefore());
+  EXPECT_EQ(session.Bells(), 0);
+  EXPECT_TRUE(ComesToAnEnd(job)) << "the job was left running";
+  EXPECT_TRUE(ComesToAnEnd(child)) << "what the job started was left running";
+}
+
 // ---- What the program inherits ----
 
 // A parent that ignores SIGCHLD would have every job reaped unseen, and every printout failed
