@@ -404,6 +404,17 @@ FakePort PlugInPort() {
   return port;
 }
 
+// What the printer took, once it has `size` bytes (a pseudo-terminal passes bytes on a moment
+// after they were written) or a few seconds have passed.
+std::string Taken(const FakePort& port, std::size_t size) {
+  std::string taken;
+  for (int waits = 0; taken.size() < size && waits < 300; ++waits) {
+    taken += ReadAvailable(port.printer);
+    if (taken.size() < size) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return taken;
+}
+
 void PullOut(FakePort& port) {
   close(port.held);
   close(port.printer);
@@ -413,6 +424,7 @@ void PullOut(FakePort& port) {
 // Pulled out, the device fails a printout; plugged in again (here: a new device at the same
 // path), the next printout opens it afresh and prints.
 TEST_F(RealPrinter, ADeviceThatFailedIsOpenedAgainAtTheNextPrintout) {
+  const std::size_t size = Expected().size();  // worked out by a run of its own: not mid-run
   const fs::path path = dir_ / "lp";
   FakePort port = PlugInPort();
   ASSERT_GE(port.held, 0);
@@ -421,7 +433,7 @@ TEST_F(RealPrinter, ADeviceThatFailedIsOpenedAgainAtTheNextPrintout) {
   std::string first;
   const Outcome outcome = PrintAndQuit(printer, 3, [&](int printout) {
     if (printout == 1) {
-      first = ReadAvailable(port.printer);
+      first = Taken(port, size);
       PullOut(port);
     } else if (printout == 2) {
       port = PlugInPort();
@@ -433,7 +445,7 @@ TEST_F(RealPrinter, ADeviceThatFailedIsOpenedAgainAtTheNextPrintout) {
   EXPECT_EQ(outcome.bells, 1);
   EXPECT_EQ(first, Expected());
   ASSERT_GE(port.held, 0);
-  EXPECT_EQ(ReadAvailable(port.printer), Expected());
+  EXPECT_EQ(Taken(port, size), Expected());
   PullOut(port);
 }
 
