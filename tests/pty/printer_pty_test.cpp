@@ -418,8 +418,8 @@ TEST_F(ProgramPrinting, AFifoThatIsNeverReadFailsAfterOneStallLimit) {
 // a fresh stall window. The job takes the printout after the continue, and it succeeds.
 TEST_F(ProgramPrinting, AContinueAfterAStopFromOutsideGivesTheJobAFreshStallWindow) {
   const fs::path go = dir_ / "go";
-  const fs::path fake = WriteFakeCommand(
-      "busy-lp", "while [ ! -e '" + go.string() + "' ]; do sleep 0.05; done\n");
+  const fs::path fake =
+      WriteFakeCommand("busy-lp", "while [ ! -e '" + go.string() + "' ]; do sleep 0.05; done\n");
   PtySession session(Options({"KALVIMORENA_PRINTER=|" + fake.string()}));
   ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
   session.Send("3");
