@@ -110,6 +110,12 @@ text::Text TypedName(const char* name) {
     rest += piece;
     left -= piece;
   }
+  if (locale.IsOpen()) {
+    // The name's last letter, which a set that joins letters with combining marks (CP1258)
+    // holds back for a mark that does not come.
+    std::uint8_t utf8[8];
+    take(utf8, locale.Flush(utf8, sizeof utf8));
+  }
   keys.Flush();
   take(nullptr, 0);
   return typed;

@@ -399,7 +399,8 @@ bool Terminal::Send(const char* bytes, std::size_t count, bool leaving) {
 
 std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
   if (!typed_.IsOpen()) return ReadBytes(buffer, capacity, timeoutMs);
-  // Each byte gives at most three of UTF-8, and so do the bytes held from the last read.
+  // Each byte gives at most three of UTF-8, and so do the bytes held from the last read; a
+  // letter held back is one of the bytes read.
   std::uint8_t typed[256];
   const std::size_t room = capacity / 3;
   const std::size_t taken =
@@ -407,8 +408,12 @@ std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
   for (;;) {
     const std::size_t count = ReadBytes(typed, taken, timeoutMs);
     if (count == 0) return 0;
+    // What came is all that was typed for now: a letter the set holds back in case a combining
+    // mark follows (CP1258) is a key already, echoed now rather than with the next key.
+    std::size_t decoded = typed_.Decode(typed, count, buffer, capacity);
+    decoded += typed_.Flush(buffer + decoded, capacity - decoded);
     // Nothing when all of it was the start of a character, or no character at all.
-    if (const std::size_t decoded = typed_.Decode(typed, count, buffer, capacity)) return decoded;
+    if (decoded > 0) return decoded;
   }
 }
 
