@@ -45,8 +45,8 @@ struct Sequences {
   // enabled where glyphs use it.
   std::string enter;
   std::string reassert;  // the same again over a terminal taken already: nothing saved anew
-  // The same undone in reverse order, after the colours and the character set are reset (and
-  // the screen cleared where an alternate screen may not hide it).
+  // The same undone in reverse order, after the colours and the character set are reset and
+  // the screen cleared (an alternate screen may be one the terminal ignores).
   std::string leave;
   // civis and cnorm, kept here for the writer's caps, which only point at them.
   std::string cursorHidden;
@@ -256,15 +256,13 @@ void Terminal::Start() {
   const std::string altRestored = type.xtermMeta ? "\x1b[?1036r" : "";
   sequences_.enter =
       type.enterAlternateScreen + altAsEscape + type.autowrapOff + type.cursorVisible;
-  // Without an alternate screen the program's screen would stay behind, in its colours, under
-  // whatever the shell writes next: the way out clears it in the terminal's own colours, the
-  // cursor at the top left. GNU screen's entry lists an alternate screen that screen keeps off
-  // unless the user turns it on (altscreen); inside it (STY, and no tmux in between) the screen
-  // is cleared all the same, which where it is on falls on the alternate screen, never seen.
-  // Home and erase to the end (cup, ed) clear on every type.
-  const bool insideGnuScreen = std::getenv("STY") != nullptr && std::getenv("TMUX") == nullptr;
-  const bool clearOnLeaving = type.enterAlternateScreen.empty() || insideGnuScreen;
-  sequences_.leave = clearOnLeaving ? "\x1b[0m\x1b[H\x1b[J" : "\x1b[0m";
+  // The way out resets the colours and clears the screen in the terminal's own colours, the
+  // cursor at the top left (home and erase to the end, cup and ed, clear on every type).
+  // Without an alternate screen the program's screen would otherwise stay behind, in its
+  // colours, under whatever the shell writes next; and a type's alternate screen may be one
+  // the terminal ignores (xterm with titeInhibit, serial and embedded terminals, GNU screen
+  // unless altscreen is on), with nothing to tell. On an alternate screen the clear is unseen.
+  sequences_.leave = "\x1b[0m\x1b[H\x1b[J";
   if (const char* charset = LocaleCharset()) UseCharset(charset);
   sequences_.leave +=
       type.autowrapOn + altRestored + type.cursorVisible + type.leaveAlternateScreen;
