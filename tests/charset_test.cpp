@@ -126,10 +126,10 @@ TEST(CharsetEncoder, ATextInUtf16BeginsWithOneByteOrderMark) {
   }
   text += BytesOf(encoder.Finish());
   EXPECT_EQ(ReadableBytes(text), ReadableBytes("\xFF\xFE"
-                                                 "a\0b\0\r\0\n\0c\0"sv));
+                                               "a\0b\0\r\0\n\0c\0"sv));
   encoder.Reset();
   EXPECT_EQ(ReadableBytes(BytesOf(encoder.Encode(U'd'))), ReadableBytes("\xFF\xFE"
-                                                                         "d\0"sv));
+                                                                        "d\0"sv));
 }
 
 // ---- From a named set ----
@@ -272,7 +272,7 @@ TEST(TerminalGlyphs, ALetterTheSetHoldsBackIsItsOwnGlyph) {
   ASSERT_TRUE(big5.Open("BIG5-HKSCS"));
   const Glyph* glyphs = TerminalGlyphs(big5, kXtermPairs);
   EXPECT_EQ(ReadableBytes(GlyphBytes(glyphs[0x88])), ReadableBytes("\x88\xA7"));  // ê
-  EXPECT_EQ(GlyphBytes(glyphs[0x89]), "e");                                         // ë
+  EXPECT_EQ(GlyphBytes(glyphs[0x89]), "e");                                       // ë
   EXPECT_EQ(GlyphBytes(glyphs['A']), "A");
 }
 

@@ -546,12 +546,12 @@ TEST_P(PrintoutInNamedSet, EachPrintoutIsOneTextInTheSet) {
   EXPECT_EQ(ReadableBytes(ReadFile(file)), ReadableBytes(printout + printout));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sets, PrintoutInNamedSet,
-    ::testing::Values(NamedSetCase{"Utf16", "UTF-16", kEntry},
-                      NamedSetCase{"Utf32", "UTF-32", kEntry},
-                      NamedSetCase{"Big5Hkscs", "BIG5-HKSCS", "17\r11\r1989\rJan ê\r"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sets, PrintoutInNamedSet,
+                         ::testing::Values(NamedSetCase{"Utf16", "UTF-16", kEntry},
+                                           NamedSetCase{"Utf32", "UTF-32", kEntry},
+                                           NamedSetCase{"Big5Hkscs", "BIG5-HKSCS",
+                                                        "17\r11\r1989\rJan ê\r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A set iconv does not know is refused at start, before the terminal is touched.
 TEST_F(ProgramPrinting, AnUnknownCharacterSetIsRefusedAtStart) {
