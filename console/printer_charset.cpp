@@ -8,6 +8,7 @@
 
 #include "console/charset.h"
 #include "console/messages.h"
+#include "console/quoted_text.h"
 #include "text/cp437.h"
 
 namespace console {
@@ -114,7 +115,7 @@ void TakePrinterCharset() {
   const char* charset = std::getenv(kVariable);
   if (charset == nullptr || charset[0] == '\0') return;
   if (named.Open(charset)) return;
-  Complain("%s: unknown character set '%s'", kVariable, charset);
+  Complain("%s: unknown character set '%s'", kVariable, Quoted(charset).text);
   std::exit(2);
 }
 

@@ -19,6 +19,7 @@
 
 #include "console/lifecycle.h"
 #include "console/messages.h"
+#include "console/quoted_text.h"
 #include "console/screen_model.h"
 #include "console/screen_writer.h"
 #include "console/signals.h"
@@ -224,7 +225,7 @@ void Terminal::Start() {
     Complain(
         "TERM is '%s', a terminal that cannot place the cursor; a full-screen terminal is "
         "needed",
-        term);
+        Quoted(term).text);
     std::exit(1);
   }
   SetSignalPolicy([] { terminal.ServiceSignals(); });
