@@ -114,7 +114,9 @@ class CharsetDecoder {
   std::size_t Decode(const std::uint8_t* bytes, std::size_t count, std::uint8_t* out,
                      std::size_t room);
   // The end of what was typed for now: writes the letter held back, if any (at most four bytes
-  // of UTF-8), and returns how many bytes it wrote. A character cut short stays held.
+  // of UTF-8), and returns how many bytes it wrote. A character cut short stays held. A shift
+  // state goes back to the initial one too, which no locale's set has (they are all stateless
+  // but for such letters).
   std::size_t Flush(std::uint8_t* out, std::size_t room);
 
  private:
