@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/charset.h"
-#include "platform/locale.h"
+#include "console/locale.h"
 #include "platform/plain_output.h"
 
 namespace console {
@@ -33,6 +33,7 @@ class NoScreenHost final : public Host {
   const std::uint8_t* rest_ = nullptr;
   std::size_t left_ = 0;
   bool localeRead_ = false;
+  bool flushed_ = false;
   CharsetDecoder locale_;  // open for a locale that is not UTF-8
 };
 
@@ -58,6 +59,12 @@ std::size_t NoScreenHost::ReadInput(std::uint8_t* buffer, std::size_t capacity, 
     }
     // Nothing when all of it was the start of a character, or no character at all.
     if (const std::size_t decoded = locale_.Decode(bytes, piece, buffer, capacity)) return decoded;
+  }
+  if (locale_.IsOpen() && !flushed_) {
+    // The name's last letter, which a set that joins letters with combining marks (CP1258)
+    // holds back for a mark that does not come.
+    flushed_ = true;
+    return locale_.Flush(buffer, capacity);
   }
   return 0;
 }

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "platform/charset.h"
-#include "platform/locale.h"
+#include "console/locale.h"
 #include "text/cp437.h"
 
 namespace console {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The character set of the locale, which the terminal, standard output and a name given on the
-// command line are in.
+// The character set of the locale, which the terminal, standard output, the messages and a name
+// given on the command line are in.
 #pragma once
 
 #include <string_view>

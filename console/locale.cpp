@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/locale.h"
+#include "console/locale.h"
 
 #include <langinfo.h>
 
