@@ -16,7 +16,7 @@
 #include "platform/no_screen.h"
 #include "platform/plain_output.h"
 #include "platform/printer_charset.h"
-#include "platform/printer_device.h"
+#include "platform/printer_choice.h"
 #include "platform/terminal.h"
 
 #ifndef KALVIMORENA_VERSION

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/printer_device.h"
+#include "platform/printer_waits.h"
 #include "platform/signals.h"
 #include "platform/waits.h"
 

@@ -4,6 +4,7 @@
 // scripted terminal with the real printer installed; fake print commands are small shell
 // scripts that record their arguments and their standard input.
 #include "platform/printer_device.h"
+#include "platform/printer_waits.h"
 
 #include <errno.h>
 #include <fcntl.h>
