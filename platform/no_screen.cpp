@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/charset.h"
 #include "console/locale.h"
+#include "platform/charset.h"
 #include "platform/plain_output.h"
 
 namespace console {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/charset.h"
 #include "console/locale.h"
+#include "platform/charset.h"
 #include "text/cp437.h"
 
 namespace console {

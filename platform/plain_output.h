@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/charset.h"
 #include "console/host.h"
+#include "platform/charset.h"
 
 namespace console {
 

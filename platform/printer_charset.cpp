@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/charset.h"
 #include "console/messages.h"
 #include "console/quoted_text.h"
+#include "platform/charset.h"
 #include "text/cp437.h"
 
 namespace console {

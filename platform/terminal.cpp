@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The console on a Linux terminal: raw mode, the modes the screen needs, frames written from
-// the screen model, key bytes read, and every way the program can end or pause.
+// The console's host on a Linux terminal: taking the terminal and giving it back, frames written
+// from the screen model, key bytes read, and what each signal means to the program (its signal
+// policy): every way the program can end or pause. The device itself is tty.h's, the modes'
+// sequences terminal_modes.h's.
 #include "platform/terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,14 +16,16 @@
 #include <cstring>
 #include <string>
 
+#include "console/locale.h"
 #include "console/messages.h"
 #include "console/quoted_text.h"
 #include "console/screen_model.h"
 #include "platform/screen_writer.h"
 #include "platform/signals.h"
-#include "console/locale.h"
 #include "platform/terminal_charset.h"
+#include "platform/terminal_modes.h"
 #include "platform/terminfo.h"
+#include "platform/tty.h"
 #include "platform/waits.h"
 
 namespace console {
@@ -32,117 +33,6 @@ namespace console {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int kInputFd = STDIN_FILENO;
-constexpr int kOutputFd = STDOUT_FILENO;
-
-// On the way out the program waits at most this long for a terminal that takes no output; the
-// settings are put back all the same, and they need no output to go first.
-constexpr std::chrono::milliseconds kLeavingWait{500};
-
-// Taken from terminfo at start; plain ANSI when the terminal type is unknown.
-struct Sequences {
-  // Alternate screen, no autowrap, Alt as ESC, visible cursor, and the line-drawing set
-  // enabled where glyphs use it.
-  std::string enter;
-  std::string reassert;  // the same again over a terminal taken already: nothing saved anew
-  // The same undone in reverse order, after the colours and the character set are reset and
-  // the screen cleared (an alternate screen may be one the terminal ignores).
-  std::string leave;
-  // civis and cnorm, kept here for the writer's caps, which only point at them.
-  std::string cursorHidden;
-  std::string cursorShown;
-};
-
-// The user's settings made raw: keys arrive one by one, unechoed and untranslated.
-// `controlling`: the terminal can send the program signals.
-termios RawFrom(const termios& saved, bool controlling) {
-  termios raw = saved;
-  // No CR to NL, no flow control (^S/^Q are keys), no stripping of the eighth bit, no
-  // literal-next (^V).
-  raw.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | INPCK | PARMRK);
-  raw.c_lflag &= ~(ECHO | ECHONL | ICANON | IEXTEN);
-  // The frames are exact bytes: no output processing.
-  raw.c_oflag &= ~OPOST;
-  raw.c_cflag |= CS8;
-  // Ctrl-C and Ctrl-Z stay signals, so they act at any moment, whatever the program is doing;
-  // Ctrl-\ is an ordinary key rather than a core dump.
-  // Where no signal can reach the program the terminal would swallow Ctrl-C for nobody: it
-  // comes as its byte then (see TakeInterrupt).
-  raw.c_lflag |= ISIG;
-  if (!controlling) raw.c_lflag &= ~ISIG;
-  raw.c_cc[VINTR] = 3;
-  raw.c_cc[VSUSP] = 26;
-  raw.c_cc[VQUIT] = _POSIX_VDISABLE;
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  return raw;
-}
-
-// While a frame or the settings go out, SIGTTOU is held back: a program that finds itself in the
-// background then still completes them (and gives the terminal back on its way out), and
-// stops at its next wait instead.
-class BackgroundOutputHeld {
- public:
-  BackgroundOutputHeld() {
-    sigset_t backgroundOutput;
-    sigemptyset(&backgroundOutput);
-    sigaddset(&backgroundOutput, SIGTTOU);
-    sigprocmask(SIG_BLOCK, &backgroundOutput, &previous_);
-  }
-  ~BackgroundOutputHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-  BackgroundOutputHeld(const BackgroundOutputHeld&) = delete;
-  BackgroundOutputHeld& operator=(const BackgroundOutputHeld&) = delete;
-
- private:
-  sigset_t previous_;
-};
-
-// TCSANOW: waiting for the output to drain could wait for ever on a terminal that takes none,
-// and no byte the program writes depends on the output settings in force when it goes out.
-bool SetSettings(const termios& settings) {
-  BackgroundOutputHeld held;
-  while (tcsetattr(kInputFd, TCSANOW, &settings) != 0) {
-    if (errno != EINTR) return false;
-  }
-  return true;
-}
-
-// The terminal opened again as `name`, non-blocking, when that is the terminal on standard
-// input and output; -1 otherwise.
-int OpenSameTerminal(const char* name) {
-  if (name == nullptr) return -1;
-  const int fd = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat own {
-  }, input{}, output{};
-  if (fstat(fd, &own) != 0 || fstat(kInputFd, &input) != 0 || fstat(kOutputFd, &output) != 0 ||
-      own.st_rdev != input.st_rdev || own.st_rdev != output.st_rdev) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-// Keys are read and frames written through a descriptor of the program's own, non-blocking:
-// a terminal that stops taking output never keeps the program from acting on a signal, and a
-// read never waits although poll found input (Ctrl-C empties the terminal's input queue, and it
-// may come between the two). The standard streams' own flags are shared with the shell, so the
-// terminal is opened again: by its name, or through /proc where the name does not lead to it (a
-// private /dev/pts, say). -1 when neither works.
-int OpenOwnTerminal() {
-  const int byName = OpenSameTerminal(ttyname(kInputFd));
-  if (byName >= 0) return byName;
-  return OpenSameTerminal("/proc/self/fd/0");
-}
-
-// The program may take the terminal: it is in the foreground of its controlling terminal, or
-// the terminal is not its controlling one and has no foreground for it to wait for. In the
-// background the terminal is the shell's.
-bool InForeground() {
-  const pid_t foreground = tcgetpgrp(kInputFd);
-  return foreground < 0 || foreground == getpgrp();
-}
 
 class Terminal final : public Host {
  public:
@@ -182,19 +72,17 @@ class Terminal final : public Host {
   [[noreturn]] void EndAsked(int signal);
   // The raw bytes of the terminal.
   std::size_t ReadBytes(std::uint8_t* buffer, std::size_t capacity, int timeoutMs);
-  // Writes all of it. A terminal that takes nothing for now is waited for: on the way out no
-  // longer than kLeavingWait, otherwise for as long as it takes, acting meanwhile on a signal
-  // that ends the program. False when it is gone, or when the way out's wait ran out.
+  // WriteToTerminal, noting a terminal that is gone. False when not all of it went out.
   bool Send(const char* bytes, std::size_t count, bool leaving);
 
   termios saved_{};
   termios raw_{};
-  Sequences sequences_;
+  TerminalModes sequences_;
   TerminalCaps caps_;
   // Where the locale's character set is not UTF-8: the switches of the line-drawing set, and
   // typed bytes in that set turned into UTF-8 for the key decoder.
   LineDrawingStrings lineDrawing_;
-  CharsetDecoder typed_;
+  CharsetDecoder inputCharset_;
   ScreenWriter writer_;
   std::string frame_;
   int inputFd_ = kInputFd;
@@ -249,34 +137,9 @@ void Terminal::Start() {
   }
   controlling_ = tcgetpgrp(kInputFd) >= 0;
 
-  caps_.colours = type.colours;
-  caps_.bold = type.bold;
-  caps_.blink = type.blink;
-  if (const char* colourTerm = std::getenv("COLORTERM")) {
-    caps_.trueColour =
-        std::strcmp(colourTerm, "truecolor") == 0 || std::strcmp(colourTerm, "24bit") == 0;
-  }
-  // xterm sends Alt as a set eighth bit unless asked for ESC; that mode is saved and restored.
-  // The other types send ESC already.
-  const std::string altAsEscape = type.xtermMeta ? "\x1b[?1036s\x1b[?1036h" : "";
-  const std::string altAgain = type.xtermMeta ? "\x1b[?1036h" : "";
-  const std::string altRestored = type.xtermMeta ? "\x1b[?1036r" : "";
-  sequences_.enter =
-      type.enterAlternateScreen + altAsEscape + type.autowrapOff + type.cursorVisible;
-  // The way out resets the colours and clears the screen in the terminal's own colours, the
-  // cursor at the top left (home and erase to the end, cup and ed, clear on every type).
-  // Without an alternate screen the program's screen would otherwise stay behind, in its
-  // colours, under whatever the shell writes next; and a type's alternate screen may be one
-  // the terminal ignores (xterm with titeInhibit, serial and embedded terminals, GNU screen
-  // unless altscreen is on), with nothing to tell. On an alternate screen the clear is unseen.
-  sequences_.leave = "\x1b[0m\x1b[H\x1b[J";
+  TakeRenditionCaps(type, caps_);
   if (const char* charset = LocaleCharset()) UseCharset(charset);
-  sequences_.leave +=
-      type.autowrapOn + altRestored + type.cursorVisible + type.leaveAlternateScreen;
-  sequences_.reassert = type.enterAlternateScreen + altAgain + type.autowrapOff +
-                        type.cursorVisible + lineDrawing_.enable;
-  sequences_.cursorHidden = type.cursorHidden;
-  sequences_.cursorShown = type.cursorVisible;
+  sequences_ = ModesFor(type, lineDrawing_);
   caps_.cursorHidden = sequences_.cursorHidden;
   caps_.cursorShown = sequences_.cursorShown;
 
@@ -292,14 +155,11 @@ void Terminal::Start() {
 // the frame and shade glyphs it lacks. A set iconv cannot convert leaves UTF-8 in use.
 void Terminal::UseCharset(const char* charset) {
   CharsetEncoder encoder;
-  if (!encoder.Open(charset) || !typed_.Open(charset)) return;
+  if (!encoder.Open(charset) || !inputCharset_.Open(charset)) return;
   lineDrawing_ = LookUpLineDrawing();
   caps_.glyphs = TerminalGlyphs(encoder, lineDrawing_.pairs);
   caps_.enterLineDrawing = lineDrawing_.enter;
   caps_.leaveLineDrawing = lineDrawing_.leave;
-  sequences_.enter += lineDrawing_.enable;
-  // A frame cut short by the end may have left the line-drawing set in use.
-  sequences_.leave += lineDrawing_.leave;
 }
 
 void Terminal::TakeTerminal(const std::string& modes) {
@@ -346,13 +206,9 @@ void Terminal::Restore(bool ending) {
 }
 
 void Terminal::Resized() {
-  winsize size{};
   int columns = kColumns;
   int rows = kRows;
-  if (ioctl(kOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-    columns = size.ws_col;
-    rows = size.ws_row;
-  }
+  TerminalSize(columns, rows);
   writer_.Configure(caps_, columns, rows);
 }
 
@@ -378,36 +234,13 @@ void Terminal::Present() {
 }
 
 bool Terminal::Send(const char* bytes, std::size_t count, bool leaving) {
-  const Deadline leaveBy = Clock::now() + kLeavingWait;
-  while (count > 0) {
-    const ssize_t written = write(outputFd_, bytes, count);
-    if (written > 0) {
-      bytes += written;
-      count -= static_cast<std::size_t>(written);
-      continue;
-    }
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno == EAGAIN) {
-      short ready = 0;
-      if (leaving) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(leaveBy - Clock::now());
-        if (left.count() <= 0) return false;
-        pollfd room{outputFd_, POLLOUT, 0};
-        if (poll(&room, 1, static_cast<int>(left.count())) > 0) ready = room.revents;
-      } else {
-        ready = WaitReady(outputFd_, POLLOUT);
-      }
-      // A hang-up shows in the next write.
-      if ((ready & (POLLERR | POLLNVAL)) == 0) continue;
-    }
-    gone_ = true;
-    return false;
-  }
-  return true;
+  const Sent sent = WriteToTerminal(outputFd_, bytes, count, leaving);
+  if (sent == Sent::kGone) gone_ = true;
+  return sent == Sent::kWhole;
 }
 
 std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
-  if (!typed_.IsOpen()) return ReadBytes(buffer, capacity, timeoutMs);
+  if (!inputCharset_.IsOpen()) return ReadBytes(buffer, capacity, timeoutMs);
   // Each byte gives at most three of UTF-8, and so do the bytes held from the last read; a
   // letter held back is one of the bytes read.
   std::uint8_t typed[256];
@@ -419,8 +252,8 @@ std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
     if (count == 0) return 0;
     // What came is all that was typed for now: a letter the set holds back in case a combining
     // mark follows (CP1258) is a key already, echoed now rather than with the next key.
-    std::size_t decoded = typed_.Decode(typed, count, buffer, capacity);
-    decoded += typed_.Flush(buffer + decoded, capacity - decoded);
+    std::size_t decoded = inputCharset_.Decode(typed, count, buffer, capacity);
+    decoded += inputCharset_.Flush(buffer + decoded, capacity - decoded);
     // Nothing when all of it was the start of a character, or no character at all.
     if (decoded > 0) return decoded;
   }

@@ -75,8 +75,8 @@ constexpr PastLife ReckonPastLife(int day, int month, int year) {
 // The worked example: 17 November 1989, a man's letter, born on a Friday.
 static_assert([] {
   constexpr PastLife p = ReckonPastLife(17, 11, 1989);
-  return p.pismeno == 'T' && p.keyIndex == 5 && p.group == 2 && p.isMale &&
-         p.weekday == 5 && p.placeIndex == 44 && p.pastYear == 1525;
+  return p.pismeno == 'T' && p.keyIndex == 5 && p.group == 2 && p.isMale && p.weekday == 5 &&
+         p.placeIndex == 44 && p.pastYear == 1525;
 }());
 
 // Reads day, month and year of `record` and writes every computed field.

@@ -10,11 +10,11 @@
 #include <ostream>
 #include <string>
 
-#include "text/cp437.h"
-#include "platform/line_drawing.h"
 #include "console/locale.h"
+#include "platform/line_drawing.h"
 #include "platform/terminal_charset.h"
 #include "support/readable_bytes.h"
+#include "text/cp437.h"
 
 namespace console {
 namespace {

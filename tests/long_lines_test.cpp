@@ -97,8 +97,8 @@ TEST(LongLines, TypedBytesOfAnotherSetNeverOverrunTheRoomGiven) {
   std::uint8_t out[kLongLine + 16];
   std::memset(out, '#', sizeof out);
   const std::size_t room = kLongLine;  // half of what the whole would need
-  const std::size_t count = decoder.Decode(reinterpret_cast<const std::uint8_t*>(typed.data()),
-                                           typed.size(), out, room);
+  const std::size_t count =
+      decoder.Decode(reinterpret_cast<const std::uint8_t*>(typed.data()), typed.size(), out, room);
   EXPECT_GT(count, 0u);
   EXPECT_LE(count, room);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(out), count), Repeated(Utf8(U'ě'), count / 2));

@@ -5,8 +5,8 @@
 #include "app/shell.h"
 #include "console/services.h"
 #include "reckoning/birth_record.h"
-#include "support/entry_keys.h"
 #include "support/cp437_text.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 
 namespace {

@@ -4,7 +4,6 @@
 // scripted terminal with the real printer installed; fake print commands are small shell
 // scripts that record their arguments and their standard input.
 #include "platform/printer_device.h"
-#include "platform/printer_waits.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -26,6 +25,7 @@
 
 #include "console/host.h"
 #include "platform/print_command.h"
+#include "platform/printer_waits.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"

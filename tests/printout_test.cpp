@@ -7,8 +7,8 @@
 #include "console/services.h"
 #include "reckoning/task_lines.h"
 #include "reckoning/trait_lines.h"
-#include "support/entry_keys.h"
 #include "support/cp437_text.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 
 namespace {

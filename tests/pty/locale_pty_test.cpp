@@ -13,8 +13,8 @@
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "pty/terminal_output.h"
-#include "support/entry_keys.h"
 #include "support/charset_text.h"
+#include "support/entry_keys.h"
 
 namespace testing_support {
 namespace {

@@ -30,8 +30,7 @@ PseudoTerminal OpenPseudoTerminal(int columns, int rows) {
   if (slaveName == nullptr) Fail("ptsname");
   terminal.slave = open(slaveName, O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (terminal.slave < 0) Fail("open terminal");
-  const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0,
-                     0};
+  const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
   ioctl(terminal.master, TIOCSWINSZ, &size);
   return terminal;
 }

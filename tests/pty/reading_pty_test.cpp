@@ -12,8 +12,8 @@
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
-#include "support/entry_keys.h"
 #include "support/charset_text.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/printout_forms.h"
 #include "support/readable_bytes.h"
@@ -123,8 +123,7 @@ TEST_P(ReadingInLocaleTest, WritesTheLinesInTheLocalesCharacterSet) {
   options.stderrTarget = StreamTarget::kPipe;
   PtySession session(options);
   EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
-  const std::string printed =
-      AsTextFile(PrintedResults(EntryKeys(test.readingName)));
+  const std::string printed = AsTextFile(PrintedResults(EntryKeys(test.readingName)));
   EXPECT_EQ(session.StdoutPipeText(), InCharset(test.charset, Folded(printed, test.folded)));
   EXPECT_EQ(session.StderrPipeText(), "");
 }
