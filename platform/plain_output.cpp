@@ -9,24 +9,9 @@
 
 #include "console/locale.h"
 #include "platform/charset.h"
-#include "text/cp437.h"
+#include "platform/output_text.h"
 
 namespace console {
-
-std::size_t EncodeForOutput(const std::uint8_t* text, std::size_t length, CharsetEncoder& encoder,
-                            char* out) {
-  std::size_t stored = 0;
-  auto put = [&](const EncodedCharacter& character) {
-    std::memcpy(out + stored, character.bytes, character.length);
-    stored += character.length;
-  };
-  for (std::size_t i = 0; i < length; ++i) {
-    const char32_t code = text::kCp437ToUnicode[text[i]];
-    put(encoder.IsOpen() ? encoder.EncodeOrSubstitute(code) : EncodeUtf8(code));
-  }
-  put(encoder.Finish());
-  return stored;
-}
 
 int WriteToStandardOutput(const char* bytes, std::size_t count) {
   while (count > 0) {
@@ -51,13 +36,20 @@ bool StandardOutputPrinter::WriteLine(const std::uint8_t* bytes, std::size_t len
   // The printer's carriage return and line feed become the line feed of a text file.
   const bool ended = length >= 2 && bytes[length - 2] == '\r' && bytes[length - 1] == '\n';
   if (ended) length -= 2;
-  constexpr std::size_t kPiece = 128;  // the longest printed line is 106 bytes
-  char encoded[(kPiece + 1) * kMaxCharacterBytes + 1];
+  // Room for the line's end, and for the way back to the set's initial state at each piece's end.
+  char encoded[1024 + kMaxCharacterBytes + 1];
+  CharsetEncoder* encoder = encoder_.IsOpen() ? &encoder_ : nullptr;
   do {
-    const std::size_t piece = length < kPiece ? length : kPiece;
-    std::size_t count = EncodeForOutput(bytes, piece, encoder_, encoded);
-    bytes += piece;
-    length -= piece;
+    std::size_t count = 0;
+    const std::size_t taken = EncodeOutputText(bytes, length, encoder, encoded,
+                                               sizeof encoded - kMaxCharacterBytes - 1, count);
+    bytes += taken;
+    length -= taken;
+    if (encoder != nullptr) {
+      const EncodedCharacter end = encoder->Finish();
+      std::memcpy(encoded + count, end.bytes, end.length);
+      count += end.length;
+    }
     if (length == 0 && ended) encoded[count++] = '\n';
     failure_ = WriteToStandardOutput(encoded, count);
     if (failure_ != 0) return false;

@@ -11,13 +11,6 @@
 
 namespace console {
 
-// The bytes that stand for a code page 437 text in the output: in the set `encoder` writes
-// where it is open, a character the set lacks as its letter without the diacritic or "?", and
-// the set's initial state at the end; UTF-8 where it is closed. `out` must hold
-// kMaxCharacterBytes for each byte of the text and for the end; returns how many were stored.
-std::size_t EncodeForOutput(const std::uint8_t* text, std::size_t length, CharsetEncoder& encoder,
-                            char* out);
-
 // Writes all the bytes on standard output, however many writes that takes; 0 when done, else
 // the error number of the write that failed.
 int WriteToStandardOutput(const char* bytes, std::size_t count);

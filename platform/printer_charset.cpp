@@ -9,7 +9,7 @@
 #include "console/messages.h"
 #include "console/quoted_text.h"
 #include "platform/charset.h"
-#include "text/cp437.h"
+#include "platform/output_text.h"
 
 namespace console {
 
@@ -21,11 +21,6 @@ constexpr const char* kVariable = "KALVIMORENA_PRINTER_CHARSET";
 CharsetEncoder named;
 
 enum class Form { kUnchanged, kUtf8, kNamed };
-
-// A printed byte is text, except for the line ends, which stay controls in every set.
-char32_t PrintedCharacter(std::uint8_t byte) {
-  return byte < 0x20 || byte == 0x7F ? byte : text::kCp437ToUnicode[byte];
-}
 
 class RecodingPrinter final : public PrinterDevice {
  public:
@@ -78,20 +73,17 @@ bool RecodingPrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
     if (form_ == Form::kNamed) named.Reset();
   }
   if (form_ == Form::kUnchanged) return Hand(bytes, length);
-  std::size_t size = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    const char32_t code = PrintedCharacter(bytes[i]);
-    const EncodedCharacter character =
-        form_ == Form::kUtf8 ? EncodeUtf8(code) : named.EncodeOrSubstitute(code);
-    std::memcpy(recoded + size, character.bytes, character.length);
-    size += character.length;
-    // Room for one more character.
-    if (sizeof recoded - size < kMaxCharacterBytes && i + 1 < length) {
-      if (!Hand(recoded, size)) return false;
-      size = 0;
-    }
-  }
-  return Hand(recoded, size);
+  CharsetEncoder* encoder = form_ == Form::kNamed ? &named : nullptr;
+  // A line longer than the buffer is handed over in pieces.
+  do {
+    std::size_t size = 0;
+    const std::size_t taken = EncodeOutputText(
+        bytes, length, encoder, reinterpret_cast<char*>(recoded), sizeof recoded, size);
+    bytes += taken;
+    length -= taken;
+    if (!Hand(recoded, size)) return false;
+  } while (length > 0);
+  return true;
 }
 
 bool RecodingPrinter::EndPrintout() {
