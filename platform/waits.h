@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Waiting for a descriptor or a time, with the signals noted meanwhile acted upon.
 //
-// Every wait of the program goes through WaitReady, so that Ctrl-C, a stop or a resize acts
-// whatever the program waits for (a key, the terminal taking a frame, the printer). What a
-// signal means is decided by whoever owns the terminal (terminal.cpp), set here as the signal
-// policy: a call that waits may therefore end or suspend the program.
+// Every wait while the program runs goes through WaitReady, so that Ctrl-C, a stop or a resize
+// acts whatever the program waits for (a key, the terminal taking a frame, the printer, a print
+// job's end). What a signal means is decided by whoever owns the terminal (terminal.cpp), set
+// here as the signal policy: a call that waits may therefore end or suspend the program. Only
+// the ways out wait without it, when no signal may be acted upon any more: the terminal's last
+// bytes (tty.h, bounded by kLeavingWait) and the reaping of a print job just killed.
 #pragma once
 
 #include <chrono>
