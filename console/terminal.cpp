@@ -162,6 +162,10 @@ class Terminal final : public Host {
   void UseCharset(const char* charset);
   // `modes`: sequences_.enter, or sequences_.reassert over a terminal the program holds.
   void TakeTerminal(const std::string& modes);
+  // An end asked for (SIGINT, SIGTERM, SIGHUP) is acted on before anything waits for the
+  // foreground: a stopped job that the shell ends (`kill %1` sends SIGTERM, then SIGCONT) ends
+  // where it was continued, in the background, as it would in the foreground.
+  void TakeEnds();
   void WaitForForeground();
   // Where the terminal is not the controlling one, Ctrl-C among the bytes read ends the program
   // as its signal would, and Ctrl-Z, which can stop nothing, is dropped. The bytes left.
@@ -173,6 +177,8 @@ class Terminal final : public Host {
   void Resized();
   [[noreturn]] void Gone();
   [[noreturn]] void EndBySignal(int signal);
+  // What SIGINT, SIGTERM and SIGHUP do: the end each asks for.
+  [[noreturn]] void EndAsked(int signal);
   // The raw bytes of the terminal.
   std::size_t ReadBytes(std::uint8_t* buffer, std::size_t capacity, int timeoutMs);
   // Writes all of it. A terminal that takes nothing for now is waited for: on the way out no
@@ -311,7 +317,7 @@ void Terminal::TakeTerminal(const std::string& modes) {
 // As a background job that reads the terminal is stopped, until the shell brings it to the
 // foreground.
 void Terminal::WaitForForeground() {
-  while (!InForeground()) {
+  for (TakeEnds(); !InForeground(); TakeEnds()) {
     // Stopped as the shell expects of a background job that wants its terminal; a group that
     // no shell could continue (an orphaned one) is not stopped, and looks again now and then.
     ::signal(SIGTTIN, SIG_DFL);
@@ -319,6 +325,10 @@ void Terminal::WaitForForeground() {
     InstallSignalHandlers();
     if (!InForeground()) WaitReady(-1, 0, Clock::now() + std::chrono::milliseconds(100));
   }
+}
+
+void Terminal::TakeEnds() {
+  while (const int signal = TakePendingSignal(SignalsToTake::kEndsOnly)) EndAsked(signal);
 }
 
 void Terminal::Restore(bool ending) {
@@ -497,6 +507,11 @@ void Terminal::EndBySignal(int signal) {
   std::exit(128 + signal);  // not reached while the signal's default action ends the program
 }
 
+void Terminal::EndAsked(int signal) {
+  if (signal == SIGINT) Exit(255, {});
+  EndBySignal(signal);
+}
+
 void Terminal::Suspend() {
   Restore(false);
   const Deadline stoppedAt = Clock::now();
@@ -512,6 +527,7 @@ void Terminal::Suspend() {
 }
 
 void Terminal::Resume() {
+  TakeEnds();
   if (active_ && !InForeground()) {
     // Continued in the background after a stop that was not the program's own: the terminal
     // is given back until the program has the foreground again.
@@ -533,6 +549,8 @@ void Terminal::Resume() {
     TakeTerminal(sequences_.enter);
   }
   Resized();
+  // Waits that time a device start afresh from here (before the frame, which may itself wait).
+  CountContinue();
   Present();
 }
 
@@ -542,10 +560,9 @@ void Terminal::ServiceSignals() {
   while (const int signal = TakePendingSignal(which)) {
     switch (signal) {
       case SIGINT:
-        Exit(255, {});
       case SIGTERM:
       case SIGHUP:
-        EndBySignal(signal);
+        EndAsked(signal);
       case SIGTSTP:
         Suspend();
         break;
