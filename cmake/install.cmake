@@ -67,7 +67,8 @@ set(CPACK_PACKAGE_NAME kalvimorena)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_CONTACT "KALVIMORENA maintainers <maintainers@kalvimorena.invalid>")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package's files lie under /usr, cpack's default for a Debian package; the source archive
+# has no such prefix.
 # Installed programs carry no debugging information; the build tree keeps it.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -83,7 +84,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "print it. It runs in any modern terminal.")
 string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 
-# A source archive holds the sources only, never a build tree.
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
+# The package and the source archive carry the project's date (reproducible.cmake).
+set(CPACK_KALVIMORENA_SOURCE_DATE_EPOCH "${KALVIMORENA_SOURCE_DATE_EPOCH}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_time.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/source_archive.cmake)
 include(CPack)
