@@ -12,6 +12,7 @@ target_compile_definitions(kalvimorena PRIVATE KALVIMORENA_VERSION="${PROJECT_VE
 
 # Games live in games/ beside bin/ (/usr/games, /usr/local/games), as Debian has them.
 install(TARGETS kalvimorena RUNTIME DESTINATION ${KALVIMORENA_PROGRAM_DIR})
+set_property(TARGET uninstall APPEND PROPERTY KALVIMORENA_INSTALL_FOLDERS ${KALVIMORENA_PROGRAM_DIR})
 
 # man(1) and Debian expect manual pages and changelogs gzipped; -n leaves the source's name and
 # time out of the archive, so the same file always gives the same bytes.
@@ -35,6 +36,8 @@ foreach(language "" cs)
   kalvimorena_gzip(${CMAKE_CURRENT_SOURCE_DIR}/docs/${language}/kalvimorena.6 ${compressed})
   list(APPEND KALVIMORENA_DOCS ${compressed})
   install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+  set_property(TARGET uninstall APPEND PROPERTY KALVIMORENA_INSTALL_FOLDERS
+               ${CMAKE_INSTALL_MANDIR}/${language}/man6)
 endforeach()
 add_custom_target(kalvimorena_docs ALL DEPENDS ${KALVIMORENA_DOCS})
 
@@ -60,13 +63,14 @@ file(COPY_FILE ${KALVIMORENA_COPYRIGHT}.new ${KALVIMORENA_COPYRIGHT} ONLY_IF_DIF
 file(REMOVE ${KALVIMORENA_COPYRIGHT}.new)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 install(FILES ${KALVIMORENA_COPYRIGHT} ${KALVIMORENA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set_property(TARGET uninstall APPEND PROPERTY KALVIMORENA_INSTALL_FOLDERS ${CMAKE_INSTALL_DOCDIR})
 
 # ---- Debian package ----
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalvimorena)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_CONTACT "KALVIMORENA maintainers <maintainers@kalvimorena.invalid>")
+set(CPACK_PACKAGE_CONTACT "KALVIMORENA maintainers <${KALVIMORENA_MAINTAINERS_ADDRESS}>")
 # The package's files lie under /usr, cpack's default for a Debian package; the source archive
 # has no such prefix.
 # Installed programs carry no debugging information; the build tree keeps it.
