@@ -44,7 +44,7 @@ left=$(contents "$prefix")
 
 root=$work/root
 mkdir -p "$root/usr/local/games"
-for round in 1 2; do
+for _ in 1 2; do
   DESTDIR=$root quietly "$cmake" --install "$build" --prefix /usr/local
 done
 quietly "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/package"
