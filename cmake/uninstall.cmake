@@ -22,6 +22,7 @@ set(install_record_script ${CMAKE_CURRENT_LIST_DIR}/install_record.cmake)
 # First of the install: which of the destinations and the folders above them are not there yet.
 install(CODE "include(\"${install_record_script}\")
 kalvimorena_note_missing_folders(\"$<TARGET_PROPERTY:uninstall,KALVIMORENA_INSTALL_FOLDERS>\")")
-# After the last of the project's rules: the record.
+# After the top folder's last rule (the tests' and the benchmark's folders install nothing): the
+# record.
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL install CODE
                "kalvimorena_write_install_record(\"${KALVIMORENA_INSTALL_RECORD}\")")

@@ -38,8 +38,8 @@ messages() {
     grep -v '^"POT-Creation-Date: ' || true
 }
 listed=$(grep -v '^[[:space:]]*\(#\|$\)' "$source/po/POTFILES.in")
-everything=$(cd "$source" && ls app/*.cpp app/*.h console/*.cpp console/*.h entry/* reckoning/* \
-  report/* screen/* text/*)
+everything=$(cd "$source" && find . \( -path ./tests -o -path ./bench -o -path './build*' -o -path ./.git \) \
+  -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||' | sort)
 # shellcheck disable=SC2086
 [ "$(messages $listed)" = "$(messages $everything)" ] ||
   fail "po/POTFILES.in misses sources with messages:"$'\n'"$(diff <(messages $listed) <(messages $everything))"
