@@ -6,7 +6,8 @@
 #
 # makes the source archive from BUILD_DIR's CPackSourceConfig.cmake and checks that it unpacks
 # to one folder kalvimorena-VERSION/ holding the tree's top: every file the tree tracks, nothing
-# its version control ignores (build output, .git). Then it unpacks the archive twice, at two
+# its version control ignores (build output, .git), and that a copy unpacked from it makes the
+# same archive again. Then it unpacks the archive twice, at two
 # different paths, with the files' times of the second copy made new, and in each builds the
 # program alone (the README's first command's build, RelWithDebInfo: in the tree's build/ in
 # one, in a folder outside the tree in the other) and its Debian package,
@@ -76,15 +77,23 @@ for tree in "$first:$first/build" "$second:$second-build"; do
   "$built/kalvimorena" --version | grep -qx "kalvimorena $version" ||
     fail "the program built from $tree does not tell version $version"
 done
+# Its entries in name order, each folder's after it, whatever order the tree's folders list them.
+sorted=$(tar -C "$(dirname "$first")" --sort=name --exclude="$top/build" -cf - "$top" | tar -t)
+[ "$(tar -tzf "$archive")" = "$sorted" ] || fail "the source archive's entries are not in name order"
+
+# The copy at the other path, with its other file times, makes the same source archive again.
+quietly env -u SOURCE_DATE_EPOCH "$cpack" --config "$second-build/CPackSourceConfig.cmake" \
+  -B "$work/archive-again"
+cmp -s "$archive" "$work/archive-again/$top.tar.gz" || {
+  diffoscope --text - "$archive" "$work/archive-again/$top.tar.gz" >&2 || true
+  fail "the source archive made from its own copy differs from it"
+}
+
 arch=$(dpkg --print-architecture)
 one=$first/build/package/kalvimorena_${version}_$arch.deb
 two=$second-build/package/kalvimorena_${version}_$arch.deb
 if ! cmp -s "$one" "$two"; then
-  if command -v diffoscope >/dev/null; then
-    diffoscope --text - "$one" "$two" >&2 || true
-  else
-    cmp "$one" "$two" >&2 || true
-  fi
+  diffoscope --text - "$one" "$two" >&2 || true
   fail "the two builds made different packages"
 fi
 
