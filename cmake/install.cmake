@@ -12,7 +12,8 @@ target_compile_definitions(kalvimorena PRIVATE KALVIMORENA_VERSION="${PROJECT_VE
 
 # Games live in games/ beside bin/ (/usr/games, /usr/local/games), as Debian has them.
 install(TARGETS kalvimorena RUNTIME DESTINATION ${KALVIMORENA_PROGRAM_DIR})
-set_property(TARGET uninstall APPEND PROPERTY KALVIMORENA_INSTALL_FOLDERS ${KALVIMORENA_PROGRAM_DIR})
+set_property(TARGET uninstall APPEND PROPERTY KALVIMORENA_INSTALL_FOLDERS
+             ${KALVIMORENA_PROGRAM_DIR})
 
 # man(1) and Debian expect manual pages and changelogs gzipped; -n leaves the source's name and
 # time out of the archive, so the same file always gives the same bytes.

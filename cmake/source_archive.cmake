@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The upstream source archive, kalvimorena-<version>.tar.gz, made from the tree by
 #
-#   cpack --config build/CPackSourceConfig.cmake -B DIR      (or: cmake --build build --target package_source)
+#   cpack --config build/CPackSourceConfig.cmake -B DIR
+#   cmake --build build --target package_source              (the same, into build/)
 #
 # It unpacks to one folder kalvimorena-<version>/ holding the tree's top, which builds as the tree
 # does. Left out: the version control's data, build folders (build*/ at the top and this build's
@@ -20,6 +21,7 @@ kalvimorena_path_pattern(${PROJECT_SOURCE_DIR} top)
 kalvimorena_path_pattern(${PROJECT_BINARY_DIR} build)
 set(CPACK_SOURCE_IGNORE_FILES
     "${top}/[.]git(/|$)" "${top}/build[^/]*/" "${build}/" "${top}/[.]cache/"
-    "/compile_commands[.]json$" "~$" "/[.][^/]*[.]sw[a-p]$" "[.]orig$" "[.]rej$" "/[.]#" "/#[^/]*#$")
+    "/compile_commands[.]json$" "~$" "/[.][^/]*[.]sw[a-p]$" "[.]orig$" "[.]rej$" "/[.]#"
+    "/#[^/]*#$")
 # Its entries sorted, whatever order the file system lists them in.
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/source_archive_order.cmake)
