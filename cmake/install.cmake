@@ -12,6 +12,8 @@ target_compile_definitions(kalvimorena PRIVATE KALVIMORENA_VERSION="${PROJECT_VE
 
 # Games live in games/ beside bin/ (/usr/games, /usr/local/games), as Debian has them.
 install(TARGETS kalvimorena RUNTIME DESTINATION ${KALVIMORENA_PROGRAM_DIR})
+set_property(TARGET uninstall APPEND PROPERTY KALVIMORENA_INSTALL_FOLDERS
+             ${KALVIMORENA_PROGRAM_DIR})
 
 # man(1) and Debian expect manual pages and changelogs gzipped; -n leaves the source's name and
 # time out of the archive, so the same file always gives the same bytes.
@@ -35,6 +37,8 @@ foreach(language "" cs)
   kalvimorena_gzip(${CMAKE_CURRENT_SOURCE_DIR}/docs/${language}/kalvimorena.6 ${compressed})
   list(APPEND KALVIMORENA_DOCS ${compressed})
   install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+  set_property(TARGET uninstall APPEND PROPERTY KALVIMORENA_INSTALL_FOLDERS
+               ${CMAKE_INSTALL_MANDIR}/${language}/man6)
 endforeach()
 add_custom_target(kalvimorena_docs ALL DEPENDS ${KALVIMORENA_DOCS})
 
@@ -60,14 +64,16 @@ file(COPY_FILE ${KALVIMORENA_COPYRIGHT}.new ${KALVIMORENA_COPYRIGHT} ONLY_IF_DIF
 file(REMOVE ${KALVIMORENA_COPYRIGHT}.new)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 install(FILES ${KALVIMORENA_COPYRIGHT} ${KALVIMORENA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set_property(TARGET uninstall APPEND PROPERTY KALVIMORENA_INSTALL_FOLDERS ${CMAKE_INSTALL_DOCDIR})
 
 # ---- Debian package ----
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalvimorena)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_CONTACT "KALVIMORENA maintainers <maintainers@kalvimorena.invalid>")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT "KALVIMORENA maintainers <${KALVIMORENA_MAINTAINERS_ADDRESS}>")
+# The package's files lie under /usr, cpack's default for a Debian package; the source archive
+# has no such prefix.
 # Installed programs carry no debugging information; the build tree keeps it.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -83,7 +89,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "print it. It runs in any modern terminal.")
 string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 
-# A source archive holds the sources only, never a build tree.
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
+# The package and the source archive carry the project's date (reproducible.cmake).
+set(CPACK_KALVIMORENA_SOURCE_DATE_EPOCH "${KALVIMORENA_SOURCE_DATE_EPOCH}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_time.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/source_archive.cmake)
 include(CPack)

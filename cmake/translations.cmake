@@ -5,7 +5,27 @@
 #
 #   cmake --build build --target kalvimorena_pot    updates po/kalvimorena.pot and merges it
 #                                                    into every po/<language>.po (xgettext)
-set(KALVIMORENA_LANGUAGES cs)
+#
+# As gettext has it, po/LINGUAS names the languages (blank-separated, one a line, # begins a
+# comment) and po/POTFILES.in the sources whose messages are translated (one a line, relative
+# to the tree's top). A new language is po/<language>.po and its line in LINGUAS.
+function(kalvimorena_po_list file out)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/po/${file} lines)
+  set(items)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(REGEX MATCHALL "[^ \t]+" words "${line}")
+    list(APPEND items ${words})
+  endforeach()
+  set(${out} ${items} PARENT_SCOPE)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/po/${file})
+endfunction()
+kalvimorena_po_list(LINGUAS KALVIMORENA_LANGUAGES)
+kalvimorena_po_list(POTFILES.in message_sources)
+# Where questions on the messages go (the template's Report-Msgid-Bugs-To): the maintainers, the
+# package's contact too (install.cmake).
+set(KALVIMORENA_MAINTAINERS_ADDRESS maintainers@kalvimorena.invalid)
 set(KALVIMORENA_BUILD_LOCALEDIR ${CMAKE_BINARY_DIR}/locale)
 
 find_program(MSGFMT_PROGRAM msgfmt)
@@ -25,6 +45,8 @@ if(MSGFMT_PROGRAM)
     list(APPEND catalogues ${folder}/kalvimorena.mo)
     install(FILES ${folder}/kalvimorena.mo
             DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
+    set_property(TARGET uninstall APPEND PROPERTY KALVIMORENA_INSTALL_FOLDERS
+                 ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
   endforeach()
   add_custom_target(kalvimorena_messages ALL DEPENDS ${catalogues})
 else()
@@ -40,8 +62,6 @@ if(XGETTEXT_PROGRAM AND MSGMERGE_PROGRAM)
     list(APPEND merges COMMAND ${MSGMERGE_PROGRAM} --quiet --update --backup=none --no-location
          --sort-output ${PROJECT_SOURCE_DIR}/po/${language}.po ${PROJECT_SOURCE_DIR}/po/kalvimorena.pot)
   endforeach()
-  file(GLOB message_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-       ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/console/*.cpp)
   # The marks: Translated and ForTranslation (console/messages.h) take a text, Complain a format.
   add_custom_target(
     kalvimorena_pot
@@ -49,7 +69,7 @@ if(XGETTEXT_PROGRAM AND MSGMERGE_PROGRAM)
             --keyword=ForTranslation --keyword=Complain --flag=Complain:1:c-format
             --add-comments=TRANSLATORS --package-name=kalvimorena
             --package-version=${PROJECT_VERSION}
-            --msgid-bugs-address=maintainers@kalvimorena.invalid
+            --msgid-bugs-address=${KALVIMORENA_MAINTAINERS_ADDRESS}
             "--copyright-holder=KALVIMORENA developers" --no-location --sort-output
             -o po/kalvimorena.pot ${message_sources}
     ${merges}
