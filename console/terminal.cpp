@@ -69,7 +69,11 @@ termios RawFrom(const termios& saved, bool controlling) {
   // Ctrl-\ is an ordinary key rather than a core dump.
   // Where no signal can reach the program the terminal would swallow Ctrl-C for nobody: it
   // comes as its byte then (see TakeInterrupt).
-  raw.c_lflag |= ISIG;
+  // NOFLSH: the terminal empties no queue at the signal; the program drops the keys typed ahead
+  // itself when it gives the terminal back (Restore). Flushing, the line discipline lets go of
+  // the settings between the signal and its echo of the key, and a program quick to put the
+  // user's settings back (echo on) found "^C" echoed onto the screen it had just cleared.
+  raw.c_lflag |= ISIG | NOFLSH;
   if (!controlling) raw.c_lflag &= ~ISIG;
   raw.c_cc[VINTR] = 3;
   raw.c_cc[VSUSP] = 26;
@@ -126,8 +130,8 @@ int OpenSameTerminal(const char* name) {
 
 // Keys are read and frames written through a descriptor of the program's own, non-blocking:
 // a terminal that stops taking output never keeps the program from acting on a signal, and a
-// read never waits although poll found input (Ctrl-C empties the terminal's input queue, and it
-// may come between the two). The standard streams' own flags are shared with the shell, so the
+// read never waits although poll found input (another reader of the terminal, or a flush, may
+// empty its input queue between the two). The standard streams' own flags are shared with the shell, so the
 // terminal is opened again: by its name, or through /proc where the name does not lead to it (a
 // private /dev/pts, say). -1 when neither works.
 int OpenOwnTerminal() {
@@ -167,8 +171,8 @@ class Terminal final : public Host {
   // Where the terminal is not the controlling one, Ctrl-C among the bytes read ends the program
   // as its signal would, and Ctrl-Z, which can stop nothing, is dropped. The bytes left.
   std::size_t TakeInterrupt(std::uint8_t* bytes, std::size_t count);
-  // `ending`: keys typed ahead were meant for the program, not for the shell: they are dropped.
-  void Restore(bool ending);
+  // Keys typed ahead were meant for the program, not for the shell: they are dropped.
+  void Restore();
   void Suspend();
   void Resume();
   void Resized();
@@ -320,7 +324,7 @@ void Terminal::WaitForForeground() {
   }
 }
 
-void Terminal::Restore(bool ending) {
+void Terminal::Restore() {
   if (!active_) return;
   active_ = false;
   // The terminal is given back even by a program in the background (ended or stopped there),
@@ -328,7 +332,7 @@ void Terminal::Restore(bool ending) {
   BackgroundOutputHeld held;
   if (!gone_) Send(sequences_.leave.data(), sequences_.leave.size(), true);
   SetSettings(saved_);
-  if (ending) tcflush(kInputFd, TCIFLUSH);
+  tcflush(kInputFd, TCIFLUSH);
   if (sharedInputFlags_ >= 0) fcntl(kInputFd, F_SETFL, sharedInputFlags_);
   if (sharedOutputFlags_ >= 0) fcntl(kOutputFd, F_SETFL, sharedOutputFlags_);
   // Only now: a crash in the middle of the restore still finds it armed.
@@ -481,7 +485,7 @@ void Terminal::Retake() {
 
 void Terminal::Exit(int status, std::string_view report) {
   Present();
-  Restore(true);
+  Restore();
   if (!report.empty()) {
     [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, report.data(), report.size());
   }
@@ -495,14 +499,14 @@ void Terminal::Gone() {
 
 void Terminal::EndBySignal(int signal) {
   UndoForSignalEnd();  // the default action below runs no destructors
-  Restore(true);
+  Restore();
   ::signal(signal, SIG_DFL);
   raise(signal);
   std::exit(128 + signal);  // not reached while the signal's default action ends the program
 }
 
 void Terminal::Suspend() {
-  Restore(false);
+  Restore();
   const Deadline stoppedAt = Clock::now();
   ::signal(SIGTSTP, SIG_DFL);
   // Stops here until continued. Without job control (an orphaned process group) the kernel
