@@ -61,8 +61,8 @@ class Terminal final : public Host {
   // Where the terminal is not the controlling one, Ctrl-C among the bytes read ends the program
   // as its signal would, and Ctrl-Z, which can stop nothing, is dropped. The bytes left.
   std::size_t TakeInterrupt(std::uint8_t* bytes, std::size_t count);
-  // `ending`: keys typed ahead were meant for the program, not for the shell: they are dropped.
-  void Restore(bool ending);
+  // Keys typed ahead were meant for the program, not for the shell: they are dropped.
+  void Restore();
   void Suspend();
   void Resume();
   void Resized();
@@ -190,7 +190,7 @@ void Terminal::TakeEnds() {
   while (const int signal = TakePendingSignal(SignalsToTake::kEndsOnly)) EndAsked(signal);
 }
 
-void Terminal::Restore(bool ending) {
+void Terminal::Restore() {
   if (!active_) return;
   active_ = false;
   // The terminal is given back even by a program in the background (ended or stopped there),
@@ -198,7 +198,7 @@ void Terminal::Restore(bool ending) {
   BackgroundOutputHeld held;
   if (!gone_) Send(sequences_.leave.data(), sequences_.leave.size(), true);
   SetSettings(saved_);
-  if (ending) tcflush(kInputFd, TCIFLUSH);
+  tcflush(kInputFd, TCIFLUSH);
   if (sharedInputFlags_ >= 0) fcntl(kInputFd, F_SETFL, sharedInputFlags_);
   if (sharedOutputFlags_ >= 0) fcntl(kOutputFd, F_SETFL, sharedOutputFlags_);
   // Only now: a crash in the middle of the restore still finds it armed.
@@ -324,7 +324,7 @@ void Terminal::Retake() {
 
 void Terminal::Exit(int status, std::string_view report) {
   Present();
-  Restore(true);
+  Restore();
   if (!report.empty()) {
     [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, report.data(), report.size());
   }
@@ -338,7 +338,7 @@ void Terminal::Gone() {
 
 void Terminal::EndBySignal(int signal) {
   UndoForSignalEnd();  // the default action below runs no destructors (signals.h)
-  Restore(true);
+  Restore();
   ::signal(signal, SIG_DFL);
   raise(signal);
   std::exit(128 + signal);  // not reached while the signal's default action ends the program
@@ -350,7 +350,7 @@ void Terminal::EndAsked(int signal) {
 }
 
 void Terminal::Suspend() {
-  Restore(false);
+  Restore();
   const Deadline stoppedAt = Clock::now();
   ::signal(SIGTSTP, SIG_DFL);
   // Stops here until continued. Without job control (an orphaned process group) the kernel

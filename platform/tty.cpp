@@ -45,7 +45,11 @@ termios RawFrom(const termios& saved, bool controlling) {
   // Ctrl-\ is an ordinary key rather than a core dump.
   // Where no signal can reach the program the terminal would swallow Ctrl-C for nobody: it
   // comes as its byte then (see TakeInterrupt).
-  raw.c_lflag |= ISIG;
+  // NOFLSH: the terminal empties no queue at the signal; the program drops the keys typed ahead
+  // itself when it gives the terminal back (Restore). Flushing, the line discipline lets go of
+  // the settings between the signal and its echo of the key, and a program quick to put the
+  // user's settings back (echo on) found "^C" echoed onto the screen it had just cleared.
+  raw.c_lflag |= ISIG | NOFLSH;
   if (!controlling) raw.c_lflag &= ~ISIG;
   raw.c_cc[VINTR] = 3;
   raw.c_cc[VSUSP] = 26;

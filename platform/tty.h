@@ -49,10 +49,10 @@ bool SetSettings(const termios& settings);
 
 // Keys are read and frames written through a descriptor of the program's own, non-blocking:
 // a terminal that stops taking output never keeps the program from acting on a signal, and a
-// read never waits although poll found input (Ctrl-C empties the terminal's input queue, and it
-// may come between the two). The standard streams' own flags are shared with the shell, so the
-// terminal is opened again: by its name, or through /proc where the name does not lead to it (a
-// private /dev/pts, say). -1 when neither works.
+// read never waits although poll found input (another reader of the terminal, or a flush, may
+// empty its input queue between the two). The standard streams' own flags are shared with the
+// shell, so the terminal is opened again: by its name, or through /proc where the name does not
+// lead to it (a private /dev/pts, say). -1 when neither works.
 int OpenOwnTerminal();
 
 // The program may take the terminal: it is in the foreground of its controlling terminal, or

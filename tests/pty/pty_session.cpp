@@ -719,6 +719,10 @@ int PtySession::PendingInput() const {
   return ioctl(slave_, FIONREAD, &count) == 0 ? count : -1;
 }
 
+void PtySession::DiscardInput() {
+  tcflush(slave_, TCIFLUSH);
+}
+
 std::string PtySession::SettingsNow() const {
   termios settings{};
   if (slave_ < 0 || tcgetattr(slave_, &settings) != 0) {

@@ -196,6 +196,8 @@ class PtySession {
   int SharedStatusFlags() const;
   // Bytes typed on the terminal and not yet read by anyone.
   int PendingInput() const;
+  // Empties that input, as another reader or a flush of the terminal would.
+  void DiscardInput();
 
  private:
   // One poll over the terminal and the pipes; false when nothing came within `timeout`.
