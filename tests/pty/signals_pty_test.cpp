@@ -232,10 +232,10 @@ TEST_F(SignalsTest, ContinuedInTheBackgroundItWaitsForTheForeground) {
 }
 
 // Stopped in the farewell's pause and continued in the background, it stops itself again to
-// wait for the foreground; a further stop comes meanwhile (`kill -TSTP %1`, then `bg` once
-// more) and it is kept stopped for a while. Only the time it ran counts, once: with the
-// foreground again the pause has at most what was left of its 700 ms, however long and however
-// many times over it was stopped.
+// wait for the foreground; continued there once more, a stop from outside comes before it
+// stops itself (`bg` and `kill -TSTP %1` at once), and it is kept stopped for a while. Only
+// the time it ran counts, and once: with the foreground again the pause has at most what was
+// left of its 700 ms, however long and however many times over it was stopped.
 TEST_F(SignalsTest, EveryStopInTheBackgroundCountsOnceInAPause) {
   constexpr auto kPause = 700ms;
   constexpr auto kKeptStopped = 2000ms;
@@ -253,13 +253,18 @@ TEST_F(SignalsTest, EveryStopInTheBackgroundCountsOnceInAPause) {
   session.Signal(SIGCONT);
   session.Settle(300ms, 300ms);
   ASSERT_EQ(session.ProcessState(), 'T') << "it did not stop again in the background";
-  // Continued in the background again, it looks for the foreground a moment before stopping
-  // once more; a stop from outside comes in that moment.
-  session.Signal(SIGCONT);
-  session.Signal(SIGTSTP);
+  {
+    // Free, it could act on the continue and stop itself again before the stop came, which
+    // would then wait for the next continue, and a continue drops it. Held, it cannot run
+    // between the two, and the stop meets it as it looks for the foreground.
+    SystemCallHold hold(session.Pid());
+    if (!hold.Attached()) GTEST_SKIP() << "tracing is not allowed here";
+    session.Signal(SIGCONT);
+    session.Signal(SIGTSTP);
+  }
   session.Settle(kKeptStopped, kKeptStopped);
-  ASSERT_EQ(session.ProcessState(), 'T') << "it did not stop at the further stop";
-  ASSERT_FALSE(SignalWaiting(session.Pid(), SIGTSTP)) << "the further stop came too late";
+  ASSERT_EQ(session.ProcessState(), 'T') << "it did not stop at the stop from outside";
+  ASSERT_FALSE(SignalWaiting(session.Pid(), SIGTSTP)) << "the stop from outside was not taken";
 
   session.MoveJobToForeground();
   const auto continued = Clock::now();
