@@ -347,6 +347,7 @@ TEST_F(SignalsTest, KeysTypedAheadOfCtrlZAreNotLeftForTheShell) {
   session.Send("echo LEAKED\r\x1a");
   hold.Release();
   ASSERT_TRUE(WaitUntilStopped(session));
+  session.Settle(50ms);  // what it wrote before it stopped
   EXPECT_TRUE(TerminalRestored(session));
   EXPECT_EQ(session.PendingInput(), 0) << "typed-ahead keys were left for the shell";
   session.MoveJobToForeground();
