@@ -19,6 +19,7 @@
 
 #include "console/lifecycle.h"
 #include "console/messages.h"
+#include "console/quoted_text.h"
 #include "console/screen_model.h"
 #include "console/screen_writer.h"
 #include "console/signals.h"
@@ -45,8 +46,8 @@ struct Sequences {
   // enabled where glyphs use it.
   std::string enter;
   std::string reassert;  // the same again over a terminal taken already: nothing saved anew
-  // The same undone in reverse order, after the colours and the character set are reset (and
-  // the screen cleared where an alternate screen may not hide it).
+  // The same undone in reverse order, after the colours and the character set are reset and
+  // the screen cleared (an alternate screen may be one the terminal ignores).
   std::string leave;
   // civis and cnorm, kept here for the writer's caps, which only point at them.
   std::string cursorHidden;
@@ -68,7 +69,11 @@ termios RawFrom(const termios& saved, bool controlling) {
   // Ctrl-\ is an ordinary key rather than a core dump.
   // Where no signal can reach the program the terminal would swallow Ctrl-C for nobody: it
   // comes as its byte then (see TakeInterrupt).
-  raw.c_lflag |= ISIG;
+  // NOFLSH: the terminal empties no queue at the signal; the program drops the keys typed ahead
+  // itself when it gives the terminal back (Restore). Flushing, the line discipline lets go of
+  // the settings between the signal and its echo of the key, and a program quick to put the
+  // user's settings back (echo on) found "^C" echoed onto the screen it had just cleared.
+  raw.c_lflag |= ISIG | NOFLSH;
   if (!controlling) raw.c_lflag &= ~ISIG;
   raw.c_cc[VINTR] = 3;
   raw.c_cc[VSUSP] = 26;
@@ -125,8 +130,8 @@ int OpenSameTerminal(const char* name) {
 
 // Keys are read and frames written through a descriptor of the program's own, non-blocking:
 // a terminal that stops taking output never keeps the program from acting on a signal, and a
-// read never waits although poll found input (Ctrl-C empties the terminal's input queue, and it
-// may come between the two). The standard streams' own flags are shared with the shell, so the
+// read never waits although poll found input (another reader of the terminal, or a flush, may
+// empty its input queue between the two). The standard streams' own flags are shared with the shell, so the
 // terminal is opened again: by its name, or through /proc where the name does not lead to it (a
 // private /dev/pts, say). -1 when neither works.
 int OpenOwnTerminal() {
@@ -170,8 +175,8 @@ class Terminal final : public Host {
   // Where the terminal is not the controlling one, Ctrl-C among the bytes read ends the program
   // as its signal would, and Ctrl-Z, which can stop nothing, is dropped. The bytes left.
   std::size_t TakeInterrupt(std::uint8_t* bytes, std::size_t count);
-  // `ending`: keys typed ahead were meant for the program, not for the shell: they are dropped.
-  void Restore(bool ending);
+  // Keys typed ahead were meant for the program, not for the shell: they are dropped.
+  void Restore();
   void Suspend();
   void Resume();
   void Resized();
@@ -231,7 +236,7 @@ void Terminal::Start() {
     Complain(
         "TERM is '%s', a terminal that cannot place the cursor; a full-screen terminal is "
         "needed",
-        term);
+        Quoted(term).text);
     std::exit(1);
   }
   SetSignalPolicy([] { terminal.ServiceSignals(); });
@@ -263,15 +268,13 @@ void Terminal::Start() {
   const std::string altRestored = type.xtermMeta ? "\x1b[?1036r" : "";
   sequences_.enter =
       type.enterAlternateScreen + altAsEscape + type.autowrapOff + type.cursorVisible;
-  // Without an alternate screen the program's screen would stay behind, in its colours, under
-  // whatever the shell writes next: the way out clears it in the terminal's own colours, the
-  // cursor at the top left. GNU screen's entry lists an alternate screen that screen keeps off
-  // unless the user turns it on (altscreen); inside it (STY, and no tmux in between) the screen
-  // is cleared all the same, which where it is on falls on the alternate screen, never seen.
-  // Home and erase to the end (cup, ed) clear on every type.
-  const bool insideGnuScreen = std::getenv("STY") != nullptr && std::getenv("TMUX") == nullptr;
-  const bool clearOnLeaving = type.enterAlternateScreen.empty() || insideGnuScreen;
-  sequences_.leave = clearOnLeaving ? "\x1b[0m\x1b[H\x1b[J" : "\x1b[0m";
+  // The way out resets the colours and clears the screen in the terminal's own colours, the
+  // cursor at the top left (home and erase to the end, cup and ed, clear on every type).
+  // Without an alternate screen the program's screen would otherwise stay behind, in its
+  // colours, under whatever the shell writes next; and a type's alternate screen may be one
+  // the terminal ignores (xterm with titeInhibit, serial and embedded terminals, GNU screen
+  // unless altscreen is on), with nothing to tell. On an alternate screen the clear is unseen.
+  sequences_.leave = "\x1b[0m\x1b[H\x1b[J";
   if (const char* charset = LocaleCharset()) UseCharset(charset);
   sequences_.leave +=
       type.autowrapOn + altRestored + type.cursorVisible + type.leaveAlternateScreen;
@@ -332,7 +335,7 @@ void Terminal::TakeEnds() {
   while (const int signal = TakePendingSignal(SignalsToTake::kEndsOnly)) EndAsked(signal);
 }
 
-void Terminal::Restore(bool ending) {
+void Terminal::Restore() {
   if (!active_) return;
   active_ = false;
   // The terminal is given back even by a program in the background (ended or stopped there),
@@ -340,7 +343,7 @@ void Terminal::Restore(bool ending) {
   BackgroundOutputHeld held;
   if (!gone_) Send(sequences_.leave.data(), sequences_.leave.size(), true);
   SetSettings(saved_);
-  if (ending) tcflush(kInputFd, TCIFLUSH);
+  tcflush(kInputFd, TCIFLUSH);
   if (sharedInputFlags_ >= 0) fcntl(kInputFd, F_SETFL, sharedInputFlags_);
   if (sharedOutputFlags_ >= 0) fcntl(kOutputFd, F_SETFL, sharedOutputFlags_);
   // Only now: a crash in the middle of the restore still finds it armed.
@@ -410,7 +413,8 @@ bool Terminal::Send(const char* bytes, std::size_t count, bool leaving) {
 
 std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
   if (!typed_.IsOpen()) return ReadBytes(buffer, capacity, timeoutMs);
-  // Each byte gives at most three of UTF-8, and so do the bytes held from the last read.
+  // Each byte gives at most three of UTF-8, and so do the bytes held from the last read; a
+  // letter held back is one of the bytes read.
   std::uint8_t typed[256];
   const std::size_t room = capacity / 3;
   const std::size_t taken =
@@ -418,8 +422,12 @@ std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
   for (;;) {
     const std::size_t count = ReadBytes(typed, taken, timeoutMs);
     if (count == 0) return 0;
+    // What came is all that was typed for now: a letter the set holds back in case a combining
+    // mark follows (CP1258) is a key already, echoed now rather than with the next key.
+    std::size_t decoded = typed_.Decode(typed, count, buffer, capacity);
+    decoded += typed_.Flush(buffer + decoded, capacity - decoded);
     // Nothing when all of it was the start of a character, or no character at all.
-    if (const std::size_t decoded = typed_.Decode(typed, count, buffer, capacity)) return decoded;
+    if (decoded > 0) return decoded;
   }
 }
 
@@ -488,7 +496,7 @@ void Terminal::Retake() {
 
 void Terminal::Exit(int status, std::string_view report) {
   Present();
-  Restore(true);
+  Restore();
   if (!report.empty()) {
     [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, report.data(), report.size());
   }
@@ -502,7 +510,7 @@ void Terminal::Gone() {
 
 void Terminal::EndBySignal(int signal) {
   UndoForSignalEnd();  // the default action below runs no destructors
-  Restore(true);
+  Restore();
   ::signal(signal, SIG_DFL);
   raise(signal);
   std::exit(128 + signal);  // not reached while the signal's default action ends the program
@@ -514,7 +522,7 @@ void Terminal::EndAsked(int signal) {
 }
 
 void Terminal::Suspend() {
-  Restore(false);
+  Restore();
   // A stop taken while an earlier one is still under way (one noted in the wait for the
   // foreground, say) lies within the earlier one's time, which is counted whole where it ends:
   // only the outermost stop counts.

@@ -25,6 +25,7 @@
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
+#include "support/charset_text.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
 #include "support/printout_forms.h"
@@ -617,6 +618,42 @@ INSTANTIATE_TEST_SUITE_P(
         CharsetCase{"FileLatin2", CharsetCase::kFile, "ISO-8859-2", CharsetCase::kLatin2},
         CharsetCase{"DeviceLatin2", CharsetCase::kDevice, "iso88592", CharsetCase::kLatin2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A printout in a named set is one text: a set with a byte-order mark begins each printout
+// with one and no line with another, and a set that holds a letter back for a combining mark
+// after it writes the letter once, as itself. Two printouts into one file.
+struct NamedSetCase {
+  const char* name;
+  const char* charset;
+  const char* entry;
+};
+
+void PrintTo(const NamedSetCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class PrintoutInNamedSet : public ProgramPrinting,
+                           public ::testing::WithParamInterface<NamedSetCase> {};
+
+TEST_P(PrintoutInNamedSet, EachPrintoutIsOneTextInTheSet) {
+  const NamedSetCase& test = GetParam();
+  const fs::path file = dir_ / "paper";
+  PtySession session(Options({"KALVIMORENA_PRINTER=" + file.string(),
+                              std::string("KALVIMORENA_PRINTER_CHARSET=") + test.charset}));
+  EnterAndPrint(session, test.entry);
+  PrintOnce(session);
+  Quit(session);
+  EXPECT_EQ(session.Bells(), 0);
+  const std::string printout = InCharset(test.charset, Utf8Printout(PrintedResults(test.entry)));
+  EXPECT_EQ(ReadableBytes(ReadFile(file)), ReadableBytes(printout + printout));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, PrintoutInNamedSet,
+                         ::testing::Values(NamedSetCase{"Utf16", "UTF-16", kEntry},
+                                           NamedSetCase{"Utf32", "UTF-32", kEntry},
+                                           NamedSetCase{"Big5Hkscs", "BIG5-HKSCS",
+                                                        "17\r11\r1989\rJan ê\r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A set iconv does not know is refused at start, before the terminal is touched.
 TEST_F(ProgramPrinting, AnUnknownCharacterSetIsRefusedAtStart) {

@@ -423,11 +423,34 @@ INSTANTIATE_TEST_SUITE_P(Ends, TypedAhead,
                                            Ending{"Sigusr1", SIGUSR1, nullptr, {true, SIGUSR1}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Keys typed ahead of a Ctrl-Z were meant for the program too: the stopped program leaves none
+// for the shell to read. The program is held at the farewell's wait while they are typed.
+TEST_F(SignalsTest, KeysTypedAheadOfCtrlZAreNotLeftForTheShell) {
+  PtySession session(JobOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  SystemCallHold hold(session.Pid());
+  if (!hold.Attached()) GTEST_SKIP() << "tracing is not allowed here";
+  session.Send("0");
+  ASSERT_TRUE(hold.HoldAt(
+      [&](const SystemCall& call) { return IsPoll(call) && hold.PollTimeoutMs(call) > 0; },
+      kPatience))
+      << "the farewell's pause did not begin";
+  session.Send("echo LEAKED\r\x1a");
+  hold.Release();
+  ASSERT_TRUE(WaitUntilStopped(session));
+  session.Settle(50ms);  // what it wrote before it stopped
+  EXPECT_TRUE(TerminalRestored(session));
+  EXPECT_EQ(session.PendingInput(), 0) << "typed-ahead keys were left for the shell";
+  session.MoveJobToForeground();
+  session.Signal(SIGCONT);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+}
+
 // ---- A Ctrl-C between the poll that found a key and its read ----
 
-// Ctrl-C empties the terminal's input queue, so one that comes after a poll found a key and
-// before the key is read leaves nothing to read. The read must not wait for ever then: the
-// interrupt still ends the program. (Under full load this instant came now and then of itself.)
+// The terminal's input queue may be emptied after a poll found a key and before the key is read
+// (another reader, a flush), leaving nothing to read. The read must not wait for ever then: a
+// Ctrl-C still ends the program.
 TEST_F(SignalsTest, CtrlCBetweenPollAndReadStillEndsTheProgram) {
   PtySession session(ProgramOptions());
   ASSERT_TRUE(ReachStage(session, Stage::kMenu));
@@ -435,10 +458,9 @@ TEST_F(SignalsTest, CtrlCBetweenPollAndReadStillEndsTheProgram) {
   if (!hold.Attached()) GTEST_SKIP() << "tracing is not allowed here";
   session.Send("x");  // a key the menu ignores
   ASSERT_TRUE(hold.HoldAt(IsRead, kPatience)) << "the key was not read";
+  session.DiscardInput();
+  ASSERT_EQ(session.PendingInput(), 0);
   session.Send("\x03");
-  const auto deadline = Clock::now() + kPatience;
-  while (session.PendingInput() != 0 && Clock::now() < deadline) usleep(1000);
-  ASSERT_EQ(session.PendingInput(), 0) << "Ctrl-C did not empty the input";
   hold.Release();
   EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
   EXPECT_TRUE(TerminalRestored(session));
