@@ -97,8 +97,9 @@ class Terminal final : public Host {
   bool controlling_ = true;
   bool active_ = false;                        // raw mode and screen modes are in force
   const std::string* pendingModes_ = nullptr;  // the next frame starts with these
-  bool gone_ = false;     // the terminal is no longer there: write nothing more
-  bool writing_ = false;  // a frame is going out: only an end may cut in
+  bool gone_ = false;       // the terminal is no longer there: write nothing more
+  bool writing_ = false;    // a frame is going out: only an end may cut in
+  bool suspended_ = false;  // a stop is under way, until the program has taken the terminal again
 };
 
 Terminal terminal;
@@ -351,6 +352,11 @@ void Terminal::EndAsked(int signal) {
 
 void Terminal::Suspend() {
   Restore();
+  // A stop taken while an earlier one is still under way (one noted in the wait for the
+  // foreground, say) lies within the earlier one's time, which is counted whole where it ends:
+  // only the outermost stop counts.
+  const bool outermost = !suspended_;
+  suspended_ = true;
   const Deadline stoppedAt = Clock::now();
   ::signal(SIGTSTP, SIG_DFL);
   // Stops here until continued. Without job control (an orphaned process group) the kernel
@@ -358,7 +364,10 @@ void Terminal::Suspend() {
   raise(SIGTSTP);
   InstallSignalHandlers();
   Resume();
-  CountTimeStopped(Clock::now() - stoppedAt);
+  if (outermost) {
+    CountTimeStopped(Clock::now() - stoppedAt);
+    suspended_ = false;
+  }
   // The continue that ended this stop has been acted upon.
   DropPendingContinue();
 }

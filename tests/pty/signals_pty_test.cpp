@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,21 @@ PtyOptions JobOptions() {
   PtyOptions options = ProgramOptions();
   options.jobControl = true;
   return options;
+}
+
+long long Ms(Clock::duration duration) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+}
+
+// The signal waits for the stopped process to run: sent to it, not yet handled.
+bool SignalWaiting(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("ShdPnd:")) {
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0;
+    }
+  }
+  return false;
 }
 
 bool WaitUntilStopped(PtySession& session) {
@@ -215,6 +231,54 @@ TEST_F(SignalsTest, ContinuedInTheBackgroundItWaitsForTheForeground) {
   EXPECT_TRUE(EndsOnCtrlC(session));
 }
 
+// Stopped in the farewell's pause and continued in the background, it stops itself again to
+// wait for the foreground; continued there once more, a stop from outside comes before it
+// stops itself (`bg` and `kill -TSTP %1` at once), and it is kept stopped for a while. Only
+// the time it ran counts, and once: with the foreground again the pause has at most what was
+// left of its 700 ms, however long and however many times over it was stopped.
+TEST_F(SignalsTest, EveryStopInTheBackgroundCountsOnceInAPause) {
+  constexpr auto kPause = 700ms;
+  constexpr auto kKeptStopped = 2000ms;
+  PtySession session(JobOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+  const auto asked = Clock::now();
+  session.Send("0");
+  ASSERT_TRUE(WaitForScreen(session, StageScreen(Stage::kFarewell)));
+  session.Send("\x1a");  // Ctrl-Z
+  ASSERT_TRUE(WaitUntilStopped(session));
+  // At most this much of the pause ran before the stop.
+  const auto ranAtMost = Clock::now() - asked;
+
+  session.MoveJobToBackground();
+  session.Signal(SIGCONT);
+  session.Settle(300ms, 300ms);
+  ASSERT_EQ(session.ProcessState(), 'T') << "it did not stop again in the background";
+  {
+    // Free, it could act on the continue and stop itself again before the stop came, which
+    // would then wait for the next continue, and a continue drops it. Held, it cannot run
+    // between the two, and the stop meets it as it looks for the foreground.
+    SystemCallHold hold(session.Pid());
+    if (!hold.Attached()) GTEST_SKIP() << "tracing is not allowed here";
+    session.Signal(SIGCONT);
+    session.Signal(SIGTSTP);
+  }
+  session.Settle(kKeptStopped, kKeptStopped);
+  ASSERT_EQ(session.ProcessState(), 'T') << "it did not stop at the stop from outside";
+  ASSERT_FALSE(SignalWaiting(session.Pid(), SIGTSTP)) << "the stop from outside was not taken";
+
+  session.MoveJobToForeground();
+  const auto continued = Clock::now();
+  session.Signal(SIGCONT);
+  ASSERT_TRUE(session.WaitFor([&] { return !session.Running(); }, kPatience));
+  const auto rest = Clock::now() - continued;
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+  EXPECT_TRUE(TerminalRestored(session));
+  // Well short of the time kept stopped, which counted twice would be added to the rest; and
+  // not ended before what was left of the pause either.
+  EXPECT_LT(rest, kPause + 600ms) << "the pause went on for " << Ms(rest);
+  EXPECT_GE(rest, kPause - ranAtMost - 50ms) << "the pause went on for " << Ms(rest);
+}
+
 // Ended while in the background, it still restores the terminal and ends, rather than stopping
 // at the restore because the terminal belongs to the shell.
 class EndedInTheBackground : public SignalsTest, public ::testing::WithParamInterface<Ending> {};
@@ -374,6 +438,7 @@ TEST_F(SignalsTest, KeysTypedAheadOfCtrlZAreNotLeftForTheShell) {
   session.Send("echo LEAKED\r\x1a");
   hold.Release();
   ASSERT_TRUE(WaitUntilStopped(session));
+  session.Settle(50ms);  // what it wrote before it stopped
   EXPECT_TRUE(TerminalRestored(session));
   EXPECT_EQ(session.PendingInput(), 0) << "typed-ahead keys were left for the shell";
   session.MoveJobToForeground();

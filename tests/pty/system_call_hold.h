@@ -3,8 +3,10 @@
 // act in the instant between two of the program's calls (between a poll that found input and
 // the read of it, say) that no timing could hit reliably.
 //
-// Only for a direct child of the test process (a session without job control), and only while
-// nothing waits for it: the session's own waits would see the holds as the child's end.
+// For the program of a session. Without job control the program is the test process's own
+// child: hold it only while the session waits for nothing, as its waits would see the holds as
+// the child's end. Under job control it is the job-control shell's child, whose wait sees only
+// its end. Held, it does not run until released, not even on a SIGCONT.
 #pragma once
 
 #include <sys/types.h>
