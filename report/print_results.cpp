@@ -48,9 +48,9 @@ void PrintResults() {
   using namespace console;
   using reckoning::record;
   EndLine(PrinterOut);
-  PrintLine({kPersonIndent, kNameLabel, record.name});
+  PrintLine({kPersonIndent, kNameLabel.Current(), record.name});
   WriteText(PrinterOut, kPersonIndent);
-  WriteText(PrinterOut, kBirthDateLabel);
+  WriteText(PrinterOut, kBirthDateLabel.Current());
   WriteBirthDate(PrinterOut, kPrintedAfterWeekday);
   EndLine(PrinterOut);
   EndLine(PrinterOut);  // where the screen leaves rows 6 and 9 empty, print has this one line
@@ -61,11 +61,11 @@ void PrintResults() {
   EndLine(PrinterOut);
   PrintLine({kHeadingIndent, kPlaceHeading.For(record.isMale), kPrintedPlaceHeadingEnd});
   PrintLine({kContentIndent, reckoning::Places[record.placeIndex]});
-  PrintLine({kHeadingIndent, kOccupationHeading});
+  PrintLine({kHeadingIndent, kOccupationHeading.Current()});
   PrintLine({kContentIndent, reckoning::Occupations[record.group][record.keyIndex]});
-  PrintLine({kHeadingIndent, kTraitsHeading});
+  PrintLine({kHeadingIndent, kTraitsHeading.Current()});
   PrintContentLines(reckoning::SelectTraitLines(record));
-  PrintLine({kHeadingIndent, kTasksHeading});
+  PrintLine({kHeadingIndent, kTasksHeading.Current()});
   PrintContentLines(reckoning::SelectTaskLines(record));
   EndLine(PrinterOut);
   PrintLine({kRule});
