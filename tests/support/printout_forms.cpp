@@ -7,23 +7,27 @@
 
 #include "support/cp437_text.h"
 #include "support/utf8.h"
-#include "text/cp437.h"
+#include "support/charset_text.h"
+#include "text/code_page.h"
 
 namespace testing_support {
 
-std::string Utf8Printout(const std::string& cp437) {
+std::string Utf8Printout(const std::string& paper) {
+  const char32_t* characters = text::CellCharacters();
   std::string utf8;
-  for (const char byte : cp437) {
+  for (const char byte : paper) {
     if (byte == '\r' || byte == '\n') {
       utf8 += byte;
     } else {
-      AppendUtf8(utf8, text::kCp437ToUnicode[static_cast<unsigned char>(byte)]);
+      AppendUtf8(utf8, characters[static_cast<unsigned char>(byte)]);
     }
   }
   return utf8;
 }
 
 std::string Latin2Printout(const std::string& cp437) {
+  // Every letter of the full texts is in Latin-2.
+  if (text::FullDiacritics()) return InCharset("ISO-8859-2", Utf8Printout(cp437));
   // ñ and α are not in Latin-2: the letter without its diacritic, and "?".
   static const std::map<std::string, std::string> kLatin2 = {
       {Cp437("é"), "\xE9"}, {Cp437("á"), "\xE1"}, {Cp437("í"), "\xED"}, {Cp437("ó"), "\xF3"},
