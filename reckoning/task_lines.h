@@ -20,7 +20,7 @@ inline constexpr std::array<std::string_view, 64> TaskLines = {
     // Days 1..11, Sunday, lines 1..3
     "Vasím úkolem je snazit se resit problémy ochrany zivotního prostredí"_cp437,
     "a rozumného vyuzívání materiálních zdroju."_cp437,
-    "Svym príkladem i slovem v tomto smeru ovlivñujte své okolí."_cp437,
+    "V tomto smeru ovlivñujte své okolí príkladem i slovem."_cp437,
 
     // Days 1..11, Monday, lines 4..6
     "Cely zivot se vám zdá, ze vidíte svet jinak nez ostatní."_cp437,
@@ -28,7 +28,7 @@ inline constexpr std::array<std::string_view, 64> TaskLines = {
     "vést svou intuicí."_cp437,
 
     // Days 1..11, Tuesday, lines 7..9
-    "Vasím úkolem je rozvíjet v sobe dobrosrdecny vztah k druhym,"_cp437,
+    "Vasím úkolem je rozvíjet v sobe laskavy vztah k druhym,"_cp437,
     "chápat je a pomáhat vsem, kdo jsou nestastní, smutní"_cp437,
     "a nemají se na koho obrátit."_cp437,
 
@@ -90,7 +90,7 @@ inline constexpr std::array<std::string_view, 64> TaskLines = {
     // Days 22..31, Sunday, lines 43..45
     "Jste na zemi proto, aby jste se naucil trpelivosti a porozumení"_cp437,
     "pro ostatní lidi a s optimismem celil vsem starostem a útrapám zivota."_cp437,
-    "Svym klidem jim dodávejte sílu."_cp437,
+    "Svym klidem dodávejte sílu i druhym."_cp437,
 
     // Days 22..31, Monday, lines 46..48
     "Vasím hlavním úkolem je rozvíjet velkorysost, slechetnost"_cp437,
@@ -104,8 +104,8 @@ inline constexpr std::array<std::string_view, 64> TaskLines = {
 
     // Days 22..31, Wednesday, lines 52..54
     "Vasím úkolem je prekonat v sobe zárlivost a predsudky."_cp437,
-    "Pochopte, ze pramení ze strachu a sebelítosti, a naucte tomu i ty,"_cp437,
-    "s nimiz se v zivote setkáte."_cp437,
+    "Pochopte, ze pramení ze strachu a sebelítosti, a naucte tomu"_cp437,
+    "i druhé, s nimiz se v zivote setkáte."_cp437,
 
     // Days 22..31, Thursday, lines 55..57
     "Vasím úkolem je prekonat své prílisné sebevedomí,"_cp437,
@@ -113,8 +113,8 @@ inline constexpr std::array<std::string_view, 64> TaskLines = {
     "s podobnymi slabostmi."_cp437,
 
     // Days 22..31, Friday, lines 58..60
-    "Jste na zemi proto, aby jste se naucil byt rozváznejsí vuci sobe"_cp437,
-    "i vuci druhym a zvítezil nad svym egoismem."_cp437,
+    "Jste na zemi proto, aby jste se naucil byt strízlivejsí"_cp437,
+    "v pohledu na sebe i na druhé a zvítezil nad svym egoismem."_cp437,
     "Pomáhejte v tom i lidem kolem sebe, vlídne a bez zbytecného poucování."_cp437,
 
     // Days 22..31, Saturday, lines 61..63

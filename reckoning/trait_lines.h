@@ -18,19 +18,19 @@ inline constexpr std::array<std::string_view, 57> TraitLines = {
 
     // Odd places, keyIndex 1, lines 1..4
     "Byl jste osobností s nesmírnou energií. Vzdy jste umel"_cp437,
-    "prosadit své názory a vse jste rád plánoval a kontroloval."_cp437,
-    "Vsude jste se stával vudcem nebo tím, kdo nesl odpovednost,"_cp437,
+    "prosadit své názory a vse rád plánoval a kontroloval."_cp437,
+    "Vsude se z vás stával vudce nebo ten, kdo nesl odpovednost,"_cp437,
     "i kdyby slo jen o zametání podlah."_cp437,
 
     // Odd places, keyIndex 2, lines 5..8
     "Byl jste inkvizitorskym, vynalézavym typem,"_cp437,
     "ktery se noril do knih i do cizích zivotu a pátral v nich"_cp437,
     "az do nejmensích podrobností."_cp437,
-    "Mel jste dramatické cítení a talent rozeného herce."_cp437,
+    "Mel jste smysl pro drama a talent rozeného herce."_cp437,
 
     // Odd places, keyIndex 3, lines 9..12
     "Byl jste hledacem pravdy a moudrosti."_cp437,
-    "Predvídal jste zivoty, které teprve prijdou."_cp437,
+    "Predvídal jste zivoty, které teprve mely prijít."_cp437,
     "Ostatním jste se mohl zdát idealistou,"_cp437,
     "a prece práve vy jste jim ukazoval, kudy dál."_cp437,
 
@@ -66,7 +66,7 @@ inline constexpr std::array<std::string_view, 57> TraitLines = {
 
     // Even places, keyIndex 2, lines 33..36
     "Byl jste typem cloveka, kterého pritahovalo"_cp437,
-    "vse nové a nepodobné tomu, co znal."_cp437,
+    "vse nové a odlisné od toho, co znal."_cp437,
     "Hledal jste zmenu v zivote, v umení, v hudbe, ve varení,"_cp437,
     "a dokonce i v té nejobycejnejsí kazdodenní práci."_cp437,
 
@@ -80,7 +80,7 @@ inline constexpr std::array<std::string_view, 57> TraitLines = {
     "Tvrdohlavost a jednostranny vztah k zivotu"_cp437,
     "delaly z lidí vaseho typu ateisty nebo fanatiky,"_cp437,
     "carodejnice nebo jejich pronásledovatele."_cp437,
-    "Zil jste zivotem plnym odhodlání a víry ve vlastní síly."_cp437,
+    "Nechybelo vám odhodlání ani víra ve vlastní síly."_cp437,
 
     // Even places, keyIndex 5, lines 45..48
     "Byl jste clovekem mající od prírody talent jednat s lidmi."_cp437,
@@ -95,7 +95,7 @@ inline constexpr std::array<std::string_view, 57> TraitLines = {
     "",
 
     // Even places, keyIndex 7, lines 53..56
-    "Byl jste clovekem s bezohlednym charakterem vuci druhym,"_cp437,
+    "Byl jste clovekem s bezohlednym charakterem, tvrdym k lidem,"_cp437,
     "presto jste kazdé své rozhodnutí peclive zvazoval"_cp437,
     "a dokonale jste se ovládal. Patril jste k silnym osobnostem,"_cp437,
     "které lidé obdivovali, ale jen zrídka milovali."_cp437,
