@@ -6,7 +6,6 @@
 
 #include "console/services.h"
 #include "reckoning/birth_record.h"
-#include "reckoning/result_texts.h"
 #include "reckoning/select_lines.h"
 #include "report/result_labels.h"
 #include "report/results.h"
@@ -60,9 +59,9 @@ void PrintResults() {
   WriteNumber(PrinterOut, record.pastYear);
   EndLine(PrinterOut);
   PrintLine({kHeadingIndent, kPlaceHeading.For(record.isMale), kPrintedPlaceHeadingEnd});
-  PrintLine({kContentIndent, reckoning::Places[record.placeIndex]});
+  PrintLine({kContentIndent, reckoning::SelectPlace(record)});
   PrintLine({kHeadingIndent, kOccupationHeading.Current()});
-  PrintLine({kContentIndent, reckoning::Occupations[record.group][record.keyIndex]});
+  PrintLine({kContentIndent, reckoning::SelectOccupation(record)});
   PrintLine({kHeadingIndent, kTraitsHeading.Current()});
   PrintContentLines(reckoning::SelectTraitLines(record));
   PrintLine({kHeadingIndent, kTasksHeading.Current()});

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "console/services.h"
 #include "reckoning/birth_record.h"
-#include "reckoning/result_texts.h"
 #include "reckoning/select_lines.h"
 #include "report/result_labels.h"
 #include "report/results.h"
@@ -44,11 +43,11 @@ void ShowResults(bool toPrinter) {
   SetForeground(15);
   WriteAt(4, 10, kPlaceHeading.For(record.isMale));
   SetForeground(11);
-  WriteAt(5, 11, reckoning::Places[record.placeIndex]);
+  WriteAt(5, 11, reckoning::SelectPlace(record));
   SetForeground(15);
   WriteAt(4, 12, kOccupationHeading.Current());
   SetForeground(11);
-  WriteAt(5, 13, reckoning::Occupations[record.group][record.keyIndex]);
+  WriteAt(5, 13, reckoning::SelectOccupation(record));
   SetForeground(15);
   WriteAt(4, 14, kTraitsHeading.Current());
 
