@@ -3,11 +3,10 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
-#include <cstring>
-
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <cstring>
 
 #include "console/base_letters.h"
 #include "console/charset.h"

@@ -23,8 +23,7 @@ struct BySex {
   std::string_view For(bool isMale) const { return (isMale ? male : female).Current(); }
 };
 
-inline constexpr text::Wording kNameLabel = {"Jméno osoby    : "_cp437,
-                                             "Jméno osoby    : "_cp852};
+inline constexpr text::Wording kNameLabel = {"Jméno osoby    : "_cp437, "Jméno osoby    : "_cp852};
 inline constexpr text::Wording kBirthDateLabel = {"Datum narození : "_cp437,
                                                   "Datum narození : "_cp852};
 inline constexpr BySex kSexLabel = {
@@ -32,13 +31,12 @@ inline constexpr BySex kSexLabel = {
     {"V minulém zivote jste byl(a) ZENA!"_cp437, "V minulém životě jste byla ŽENA!"_cp852}};
 inline constexpr BySex kBornLabel = {
     {"Narodil jste se v období kolem roku "_cp437, "Narodil jste se v období kolem roku "_cp852},
-    {"Narodila jste se v období kolem roku "_cp437,
-     "Narodila jste se v období kolem roku "_cp852}};
+    {"Narodila jste se v období kolem roku "_cp437, "Narodila jste se v období kolem roku "_cp852}};
 inline constexpr BySex kPlaceHeading = {
     {"Pobyval jste v místech :"_cp437, "Pobýval jste v místech :"_cp852},
     {"Pobyvala jste v místech :"_cp437, "Pobývala jste v místech :"_cp852}};
-inline constexpr text::Wording kOccupationHeading = {
-    "Vase zamestnání v minulém zivote :"_cp437, "Vaše zaměstnání v minulém životě :"_cp852};
+inline constexpr text::Wording kOccupationHeading = {"Vase zamestnání v minulém zivote :"_cp437,
+                                                     "Vaše zaměstnání v minulém životě :"_cp852};
 inline constexpr text::Wording kTraitsHeading = {"Vase povaha v minulém zivote :"_cp437,
                                                  "Vaše povaha v minulém životě :"_cp852};
 inline constexpr text::Wording kTasksHeading = {"Vasím ukolem v tomto zivote je :"_cp437,

@@ -5,9 +5,9 @@
 
 #include <map>
 
+#include "support/charset_text.h"
 #include "support/cp437_text.h"
 #include "support/utf8.h"
-#include "support/charset_text.h"
 #include "text/code_page.h"
 
 namespace testing_support {
