@@ -135,24 +135,6 @@ TEST(FullPrintout, AMansAndAWomansReadingInCodePage852) {
   EXPECT_EQ(PrintedResults("31\r12\r1989\rEva Žďárská\r"), WomanOn31December1989());
 }
 
-// The letters code page 437 lacks, as the default texts write them: ň as ñ, the others without
-// their diacritics; é á í ó ú and every ASCII character stay.
-std::string FoldedTo437(const std::string& utf8) {
-  static const std::pair<std::string_view, std::string_view> kFolds[] = {
-      {"č", "c"}, {"ď", "d"}, {"ě", "e"}, {"ň", "ñ"}, {"ř", "r"}, {"š", "s"},
-      {"ť", "t"}, {"ů", "u"}, {"ý", "y"}, {"ž", "z"}, {"Á", "A"}, {"Č", "C"},
-      {"Ď", "D"}, {"Ě", "E"}, {"Í", "I"}, {"Ň", "Ñ"}, {"Ó", "O"}, {"Ř", "R"},
-      {"Š", "S"}, {"Ť", "T"}, {"Ú", "U"}, {"Ů", "U"}, {"Ý", "Y"}, {"Ž", "Z"},
-  };
-  std::string text = utf8;
-  for (const auto& [letter, folded] : kFolds) {
-    for (std::size_t at; (at = text.find(letter)) != std::string::npos;) {
-      text.replace(at, letter.size(), folded);
-    }
-  }
-  return Cp437(text);
-}
-
 struct PrinterKindCase {
   const char* name;
   const char* path;     // what the printer prints on: a character device, or null (a command)
@@ -186,10 +168,11 @@ TEST_P(FullPrinterKinds, TakeTheFullTextInTheirSet) {
   RunProgram(host, *console::InPrinterCharset(paper, test.path));
 
   const std::string utf8 = Utf8Printout(held);
-  const std::string expected = test.form == PrinterKindCase::kFoldedTo437 ? FoldedTo437(utf8)
-                               : test.form == PrinterKindCase::kUtf8      ? utf8
-                               : test.form == PrinterKindCase::kCp852     ? held
-                                                                          : Latin2Printout(held);
+  const std::string expected = test.form == PrinterKindCase::kFoldedTo437
+                                   ? FoldedTo437Printout(held)
+                               : test.form == PrinterKindCase::kUtf8  ? utf8
+                               : test.form == PrinterKindCase::kCp852 ? held
+                                                                      : Latin2Printout(held);
   EXPECT_EQ(ReadableBytes(paper.paper), ReadableBytes(expected));
   if (test.form == PrinterKindCase::kFoldedTo437) {
     EXPECT_NE(paper.paper.find(Cp437("   V minulém zivote jste byl MUZ!\r\n")), std::string::npos);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string_view>
+#include <utility>
 
 #include "support/charset_text.h"
 #include "support/cp437_text.h"
@@ -44,6 +46,29 @@ std::string Latin2Printout(const std::string& cp437) {
     }
   }
   return text;
+}
+
+std::string FoldedTo437Printout(const std::string& cp852) {
+  static const std::pair<std::string_view, std::string_view> kFolds[] = {
+      {"č", "c"}, {"ď", "d"}, {"ě", "e"}, {"ň", "ñ"}, {"ř", "r"}, {"š", "s"},
+      {"ť", "t"}, {"ů", "u"}, {"ý", "y"}, {"ž", "z"}, {"Á", "A"}, {"Č", "C"},
+      {"Ď", "D"}, {"Ě", "E"}, {"Í", "I"}, {"Ň", "Ñ"}, {"Ó", "O"}, {"Ř", "R"},
+      {"Š", "S"}, {"Ť", "T"}, {"Ú", "U"}, {"Ů", "U"}, {"Ý", "Y"}, {"Ž", "Z"},
+  };
+  std::string text;
+  for (const char byte : cp852) {
+    if (byte == '\r' || byte == '\n') {
+      text += byte;
+    } else {
+      AppendUtf8(text, text::kCp852ToUnicode[static_cast<unsigned char>(byte)]);
+    }
+  }
+  for (const auto& [letter, folded] : kFolds) {
+    for (std::size_t at; (at = text.find(letter)) != std::string::npos;) {
+      text.replace(at, letter.size(), folded);
+    }
+  }
+  return Cp437(text);
 }
 
 }  // namespace testing_support

@@ -17,4 +17,8 @@ std::string Utf8Printout(const std::string& paper);
 // above ASCII fails the test. In the full-diacritics mode, every letter in Latin-2.
 std::string Latin2Printout(const std::string& cp437);
 
+// A printout in full Czech as a printer of code page 437 takes it: the letters that code page
+// lacks as the default texts write them (ň as ñ, the others without their diacritics).
+std::string FoldedTo437Printout(const std::string& cp852);
+
 }  // namespace testing_support
