@@ -26,74 +26,74 @@ inline constexpr std::array<std::string_view, 7> WeekdayNames = {
 // By placeIndex. No date reaches place 43; it keeps its number so the later ones keep theirs.
 // Entry 59 has two blanks after "Afrika", as in the default texts.
 inline constexpr std::array<std::string_view, 75> Places = {
-    "",                                                                    // places count from 1
-    "Aljaška, Aleuty"_cp852,                                               //  1
-    "Irák, Kuvajt, Emiráty"_cp852,                                         //  2
-    "Čechy, Slovensko"_cp852,                                              //  3
-    "Kanada, Grónsko"_cp852,                                               //  4
-    "Atlantické ostrovy"_cp852,                                            //  5
-    "Madagaskar a ostrovy v Indickém oceánu"_cp852,                        //  6
-    "Pouštní Asie (Kazachstán, Turkmenistán, Uzbekistán)"_cp852,           //  7
-    "Zakavkazí (Gruzie, Arménie, Ázerbájdžán)"_cp852,                      //  8
-    "Západní státy USA"_cp852,                                             //  9
-    "Státy střední části USA"_cp852,                                       // 10
-    "Východní státy USA, Havaj"_cp852,                                     // 11
-    "Karibské ostrovy"_cp852,                                              // 12
-    "Střední Amerika (Guatemala, Nikaragua, Panama, Honduras...)"_cp852,   // 13
-    "Jižní spolkové země Německa (Bavorsko, Bádensko...)"_cp852,           // 14
-    "Severozápadní spolkové země Německa"_cp852,                           // 15
-    "Skotsko, Hebridy, Shetlandy"_cp852,                                   // 16
-    "Severní část Anglie (Liverpool, Leeds, Sheffield...)"_cp852,          // 17
-    "Finsko, Karélie, Kola"_cp852,                                         // 18
-    "Jižní část Anglie (Londýn, Birmingham, Wales...)"_cp852,              // 19
-    "Benelux (Belgie, Holandsko, Lucembursko)"_cp852,                      // 20
-    "Irsko, Island"_cp852,                                                 // 21
-    "Švédsko, Dánsko, Norsko"_cp852,                                       // 22
-    "Francie"_cp852,                                                       // 23
-    "Španělsko, Andorra"_cp852,                                            // 24
-    "Portugalsko, Azory, Madeira, Kapverdy"_cp852,                         // 25
-    "Rakousko, Lichtenštejnsko"_cp852,                                     // 26
-    "Severovýchodní státy Německa (Sasko, Braniborsko...)"_cp852,          // 27
-    "Evropská část Ruska"_cp852,                                           // 28
-    "Itálie, Malta"_cp852,                                                 // 29
-    "Turecko, severní Kypr"_cp852,                                         // 30
-    "Ukrajina, Bělorusko"_cp852,                                           // 31
-    "Sibiř"_cp852,                                                         // 32
-    "Pobaltské země (Litva, Lotyšsko, Estonsko)"_cp852,                    // 33
-    "Řecko, Kréta, jižní Kypr"_cp852,                                      // 34
-    "Persie"_cp852,                                                        // 35
-    "Arabský poloostrov"_cp852,                                            // 36
-    "Polsko"_cp852,                                                        // 37
-    "Maďarsko"_cp852,                                                      // 38
-    "Jugoslávie, Albánie"_cp852,                                           // 39
-    "Rumunsko"_cp852,                                                      // 40
-    "Bulharsko"_cp852,                                                     // 41
-    "Izrael, Jordánsko, Sýrie"_cp852,                                      // 42
-    "Velehorská Asie (Tibet, Nepál, Bhútán, střed. Čína)"_cp852,           // 43
-    "Thajsko, Barma, Bangladéš"_cp852,                                     // 44
-    "Indočína (Laos, Vietnam, Kambodža)"_cp852,                            // 45
-    "Jihovýchodní Čína, Tchaj-wan"_cp852,                                  // 46
-    "Mongolsko, severozápadní pouštní Čína"_cp852,                         // 47
-    "Severovýchodní Čína"_cp852,                                           // 48
-    "Korea"_cp852,                                                         // 49
-    "Severní Japonsko, Kurily (Hokkaidó, Iwate, Sendai...)"_cp852,         // 50
-    "Pákistán, Afghánistán"_cp852,                                         // 51
-    "Malajsko, Borneo, Sumatra, Jáva..."_cp852,                            // 52
-    "Švýcarsko"_cp852,                                                     // 53
-    "Filipíny"_cp852,                                                      // 54
-    "Nová Guinea a okolní ostrovy"_cp852,                                  // 55
-    "Austrálie"_cp852,                                                     // 56
-    "Jižní Japonsko (Tokio, Šikoku, Kjúšú...)"_cp852,                      // 57
-    "Africký roh (Etiopie, Somálsko, Súdán, Keňa)"_cp852,                  // 58
-    "Jižní Afrika  (JAR, Namibie, Botswana, Zimbabwe, Mosambik)"_cp852,    // 59
-    "Nový Zéland"_cp852,                                                   // 60
-    "Pouštní Afrika (Mali, Burkina Faso, Niger, Čad, Mauritánie)"_cp852,   // 61
-    "Oceánie, Polynésie, Melanésie"_cp852,                                 // 62
-    "Severní Indie"_cp852,                                                 // 63
-    "Jižní Indie, Cejlon"_cp852,                                           // 64
-    "Rovníková Latinská Amerika (Brazílie, Peru, Ekvádor)"_cp852,          // 65
-    "Egypt"_cp852,                                                         // 66
-    "Středomořská Afrika (Libye, Tunis, Alžír, Maroko)"_cp852,             // 67
+    "",                                                                   // places count from 1
+    "Aljaška, Aleuty"_cp852,                                              //  1
+    "Irák, Kuvajt, Emiráty"_cp852,                                        //  2
+    "Čechy, Slovensko"_cp852,                                             //  3
+    "Kanada, Grónsko"_cp852,                                              //  4
+    "Atlantické ostrovy"_cp852,                                           //  5
+    "Madagaskar a ostrovy v Indickém oceánu"_cp852,                       //  6
+    "Pouštní Asie (Kazachstán, Turkmenistán, Uzbekistán)"_cp852,          //  7
+    "Zakavkazí (Gruzie, Arménie, Ázerbájdžán)"_cp852,                     //  8
+    "Západní státy USA"_cp852,                                            //  9
+    "Státy střední části USA"_cp852,                                      // 10
+    "Východní státy USA, Havaj"_cp852,                                    // 11
+    "Karibské ostrovy"_cp852,                                             // 12
+    "Střední Amerika (Guatemala, Nikaragua, Panama, Honduras...)"_cp852,  // 13
+    "Jižní spolkové země Německa (Bavorsko, Bádensko...)"_cp852,          // 14
+    "Severozápadní spolkové země Německa"_cp852,                          // 15
+    "Skotsko, Hebridy, Shetlandy"_cp852,                                  // 16
+    "Severní část Anglie (Liverpool, Leeds, Sheffield...)"_cp852,         // 17
+    "Finsko, Karélie, Kola"_cp852,                                        // 18
+    "Jižní část Anglie (Londýn, Birmingham, Wales...)"_cp852,             // 19
+    "Benelux (Belgie, Holandsko, Lucembursko)"_cp852,                     // 20
+    "Irsko, Island"_cp852,                                                // 21
+    "Švédsko, Dánsko, Norsko"_cp852,                                      // 22
+    "Francie"_cp852,                                                      // 23
+    "Španělsko, Andorra"_cp852,                                           // 24
+    "Portugalsko, Azory, Madeira, Kapverdy"_cp852,                        // 25
+    "Rakousko, Lichtenštejnsko"_cp852,                                    // 26
+    "Severovýchodní státy Německa (Sasko, Braniborsko...)"_cp852,         // 27
+    "Evropská část Ruska"_cp852,                                          // 28
+    "Itálie, Malta"_cp852,                                                // 29
+    "Turecko, severní Kypr"_cp852,                                        // 30
+    "Ukrajina, Bělorusko"_cp852,                                          // 31
+    "Sibiř"_cp852,                                                        // 32
+    "Pobaltské země (Litva, Lotyšsko, Estonsko)"_cp852,                   // 33
+    "Řecko, Kréta, jižní Kypr"_cp852,                                     // 34
+    "Persie"_cp852,                                                       // 35
+    "Arabský poloostrov"_cp852,                                           // 36
+    "Polsko"_cp852,                                                       // 37
+    "Maďarsko"_cp852,                                                     // 38
+    "Jugoslávie, Albánie"_cp852,                                          // 39
+    "Rumunsko"_cp852,                                                     // 40
+    "Bulharsko"_cp852,                                                    // 41
+    "Izrael, Jordánsko, Sýrie"_cp852,                                     // 42
+    "Velehorská Asie (Tibet, Nepál, Bhútán, střed. Čína)"_cp852,          // 43
+    "Thajsko, Barma, Bangladéš"_cp852,                                    // 44
+    "Indočína (Laos, Vietnam, Kambodža)"_cp852,                           // 45
+    "Jihovýchodní Čína, Tchaj-wan"_cp852,                                 // 46
+    "Mongolsko, severozápadní pouštní Čína"_cp852,                        // 47
+    "Severovýchodní Čína"_cp852,                                          // 48
+    "Korea"_cp852,                                                        // 49
+    "Severní Japonsko, Kurily (Hokkaidó, Iwate, Sendai...)"_cp852,        // 50
+    "Pákistán, Afghánistán"_cp852,                                        // 51
+    "Malajsko, Borneo, Sumatra, Jáva..."_cp852,                           // 52
+    "Švýcarsko"_cp852,                                                    // 53
+    "Filipíny"_cp852,                                                     // 54
+    "Nová Guinea a okolní ostrovy"_cp852,                                 // 55
+    "Austrálie"_cp852,                                                    // 56
+    "Jižní Japonsko (Tokio, Šikoku, Kjúšú...)"_cp852,                     // 57
+    "Africký roh (Etiopie, Somálsko, Súdán, Keňa)"_cp852,                 // 58
+    "Jižní Afrika  (JAR, Namibie, Botswana, Zimbabwe, Mosambik)"_cp852,   // 59
+    "Nový Zéland"_cp852,                                                  // 60
+    "Pouštní Afrika (Mali, Burkina Faso, Niger, Čad, Mauritánie)"_cp852,  // 61
+    "Oceánie, Polynésie, Melanésie"_cp852,                                // 62
+    "Severní Indie"_cp852,                                                // 63
+    "Jižní Indie, Cejlon"_cp852,                                          // 64
+    "Rovníková Latinská Amerika (Brazílie, Peru, Ekvádor)"_cp852,         // 65
+    "Egypt"_cp852,                                                        // 66
+    "Středomořská Afrika (Libye, Tunis, Alžír, Maroko)"_cp852,            // 67
     "Atlantická Afrika (Senegal, Libérie, Ghana, Togo, Benin, Nigérie...)"_cp852,    // 68
     "Střední Afrika - západ (Kamerun, Guinea, Gabon, Kongo, Angola)"_cp852,          // 69
     "Střední Afrika - východ (Zair, Uganda, Tanzanie, Zambie)"_cp852,                // 70
@@ -111,10 +111,10 @@ inline constexpr std::array<std::array<std::string_view, 8>, 4> Occupations = {{
         "Kopáč, horník, hledač drahých kamenů, zlata"_cp852,  // 1
         "Válečník, dobyvatel, lapka, badatel"_cp852,          // 2
         "Krejčí, člověk vyrábějící a zpracovávající textil, kloboučník"_cp852,  // 3
-        "Chemik nebo výrobce voňavek, jedů, alchymista, kameník"_cp852,      // 4
-        "Ovocnář, tesař, kovář, truhlář, lesník"_cp852,                      // 5
-        "Klenotník, zlatník, zloděj, politik"_cp852,                         // 6
-        "Lékař, sběratel léčivých bylin, zaříkávač, lékárník"_cp852,         // 7
+        "Chemik nebo výrobce voňavek, jedů, alchymista, kameník"_cp852,         // 4
+        "Ovocnář, tesař, kovář, truhlář, lesník"_cp852,                         // 5
+        "Klenotník, zlatník, zloděj, politik"_cp852,                            // 6
+        "Lékař, sběratel léčivých bylin, zaříkávač, lékárník"_cp852,            // 7
     },
     {
         // group 1 (key letter B)
@@ -143,11 +143,11 @@ inline constexpr std::array<std::array<std::string_view, 8>, 4> Occupations = {{
         "",                                                             // key indices count from 1
         "Učitel dětí, vychovatel, rádce, důstojník"_cp852,              // 1
         "Písař, kronikář, filozof, historik, knihovník, tiskař"_cp852,  // 2
-        "Kuchař, cukrář, vinař, mlynář, člověk pracující s potravinami"_cp852,     // 3
+        "Kuchař, cukrář, vinař, mlynář, člověk pracující s potravinami"_cp852,    // 3
         "Akrobat, sokolník, kejklíř, krotitel, dramaturg, režisér, herec"_cp852,  // 4
-        "Bankéř, lichvář, hazardní hráč, dobrodruh"_cp852,                         // 5
-        "Výrobce věcí ze skla, porcelánu, hlíny, kameniny, výrobce ozdob"_cp852,   // 6
-        "Hospodský, hoteliér, holič, lazebník"_cp852,                              // 7
+        "Bankéř, lichvář, hazardní hráč, dobrodruh"_cp852,                        // 5
+        "Výrobce věcí ze skla, porcelánu, hlíny, kameniny, výrobce ozdob"_cp852,  // 6
+        "Hospodský, hoteliér, holič, lazebník"_cp852,                             // 7
     },
 }};
 

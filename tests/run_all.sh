@@ -12,10 +12,11 @@ source tools/install_packages.sh
 # and mandoc to check the manual pages; clang 14 with its sanitizer and libFuzzer runtimes for
 # the fuzz targets; locales: the sources the tests compile their locales from; cups (the
 # scheduler, with the cups-driverd that makes a queue's PPD from a driver), cups-client and
-# cups-filters: a real spooler with its text filter, for the printout through it.
+# cups-filters: a real spooler with its text filter, for the printout through it; hunspell and
+# hunspell-cs, its Czech dictionary, for the spelling of the texts in full Czech.
 install_packages "${build_packages[@]}" \
   libgtest-dev libvterm-dev dpkg-dev file lintian groff-base mandoc clang-14 libclang-rt-14-dev \
-  locales cups cups-client cups-filters
+  locales cups cups-client cups-filters hunspell hunspell-cs
 
 jobs=$(nproc)
 run_suite() {

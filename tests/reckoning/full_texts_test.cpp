@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: MIT
+// The result texts in full Czech held against the default ones: the same words but for their
+// diacritics and a listed set of mends, a woman's character lines the man's in the feminine, and
+// every table of the shape and within the line lengths of its default namesake.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "reckoning/full_result_texts.h"
+#include "reckoning/full_task_lines.h"
+#include "reckoning/full_trait_lines.h"
+#include "reckoning/result_texts.h"
+#include "reckoning/task_lines.h"
+#include "reckoning/trait_lines.h"
+#include "support/utf8.h"
+#include "text/cp437.h"
+#include "text/cp852.h"
+
+namespace {
+
+namespace full = reckoning::full;
+
+static_assert(std::is_same_v<decltype(full::WeekdayNames), decltype(reckoning::WeekdayNames)>);
+static_assert(std::is_same_v<decltype(full::Places), decltype(reckoning::Places)>);
+static_assert(std::is_same_v<decltype(full::Occupations), decltype(reckoning::Occupations)>);
+static_assert(std::is_same_v<decltype(full::TraitLines), decltype(reckoning::TraitLines)>);
+static_assert(std::is_same_v<decltype(full::WomansTraitLines), decltype(reckoning::TraitLines)>);
+static_assert(std::is_same_v<decltype(full::TaskLines), decltype(reckoning::TaskLines)>);
+
+// ---- Reading the texts as UTF-8 ----
+
+// codePage: the character of each byte.
+template <typename CodePage>
+std::string Decode(std::string_view bytes, const CodePage& codePage) {
+  std::string utf8;
+  for (char byte : bytes)
+    testing_support::AppendUtf8(utf8, codePage[static_cast<unsigned char>(byte)]);
+  return utf8;
+}
+std::string FromFull(std::string_view cp852) {
+  return Decode(cp852, text::kCp852ToUnicode);
+}
+std::string FromDefault(std::string_view cp437) {
+  return Decode(cp437, text::kCp437ToUnicode);
+}
+
+// The default orthography of a full text: é á í ó ú stay, ň becomes ñ, and every other
+// diacritic, and the accent of a capital, is left off.
+std::string Stripped(std::string_view utf8) {
+  constexpr std::u32string_view kFull = U"čďěňřšťůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ";
+  constexpr std::u32string_view kDefault = U"cdeñrstuyzACDEEINORSTUUYZ";
+  std::string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const text::Utf8Character ch = text::DecodeUtf8At(utf8, at);
+    const std::size_t k = kFull.find(ch.code);
+    testing_support::AppendUtf8(out, k == std::u32string_view::npos ? ch.code : kDefault[k]);
+    at += ch.length;
+  }
+  return out;
+}
+
+// ---- The tables side by side ----
+
+struct Table {
+  std::string_view name;
+  std::vector<std::string_view> full, standard;  // by the table's own index
+  std::size_t longest;                           // the longest line the layout takes
+};
+
+template <std::size_t N>
+std::vector<std::string_view> Entries(const std::array<std::string_view, N>& table) {
+  return {table.begin(), table.end()};
+}
+
+// Occupations by 8 x group + keyIndex.
+template <typename Groups>
+std::vector<std::string_view> Flat(const Groups& groups) {
+  std::vector<std::string_view> all;
+  for (const auto& group : groups) all.insert(all.end(), group.begin(), group.end());
+  return all;
+}
+
+const std::vector<Table>& Tables() {
+  static const std::vector<Table> tables = {
+      {"weekdays", Entries(full::WeekdayNames), Entries(reckoning::WeekdayNames), 7},
+      {"places", Entries(full::Places), Entries(reckoning::Places), 70},
+      {"occupations", Flat(full::Occupations), Flat(reckoning::Occupations), 64},
+      {"traits", Entries(full::TraitLines), Entries(reckoning::TraitLines), 61},
+      {"woman's traits", Entries(full::WomansTraitLines), Entries(reckoning::TraitLines), 61},
+      {"tasks", Entries(full::TaskLines), Entries(reckoning::TaskLines), 70},
+  };
+  return tables;
+}
+
+// ---- Full texts against the default ones ----
+
+// Where a full text says more than the default one does with diacritics: a misspelling mended,
+// a foreign name in its Czech form, a word the dictionary spells otherwise, a grammar mend.
+struct Mend {
+  std::string_view table;
+  int index;
+  std::string_view standard, full;  // as the default text has it, and as the full one does
+};
+
+constexpr Mend kMends[] = {
+    {"places", 2, "Kuwajt", "Kuvajt"},
+    {"places", 8, "Azerbajdzán", "Ázerbájdžán"},
+    {"places", 11, "Hawai", "Havaj"},
+    {"places", 13, "Guatemela", "Guatemala"},
+    {"places", 13, "Nicaragua", "Nikaragua"},
+    {"places", 14, "Badensko", "Bádensko"},
+    {"places", 17, "Shefield", "Sheffield"},
+    {"places", 18, "Karelie", "Karélie"},
+    {"places", 20, "Holadsko", "Holandsko"},
+    {"places", 26, "Lichtensteinsko", "Lichtenštejnsko"},
+    {"places", 46, "Taiwan", "Tchaj-wan"},
+    {"places", 50, "Sev.", "Severní"},
+    {"places", 50, "Hokkaido", "Hokkaidó"},
+    {"places", 51, "Pakistán", "Pákistán"},
+    {"places", 51, "Afganistán", "Afghánistán"},
+    {"places", 52, "Jawa", "Jáva"},
+    {"places", 54, "Filipiny", "Filipíny"},
+    {"places", 55, "okolni", "okolní"},
+    {"places", 56, "Australie", "Austrálie"},
+    {"places", 57, "Shikoku", "Šikoku"},
+    {"places", 57, "Kyushu", "Kjúšú"},
+    {"places", 58, "Sudán", "Súdán"},
+    {"places", 59, "Mosambigue", "Mosambik"},
+    {"places", 61, "Burkina, Faso", "Burkina Faso"},
+    {"places", 61, "Mauretanie", "Mauritánie"},
+    {"places", 62, "Polynézie", "Polynésie"},
+    {"places", 62, "Melanézie", "Melanésie"},
+    {"places", 64, "Ceylon", "Cejlon"},
+    {"places", 65, "Ecuador", "Ekvádor"},
+    {"places", 68, "Liberie", "Libérie"},
+    {"places", 68, "Nigerie", "Nigérie"},
+    {"places", 72, "Kirgizstán", "Kyrgyzstán"},
+    {"places", 72, "Tadzikistán", "Tádžikistán"},
+    {"occupations", 8 * 0 + 3, "cepicár", "kloboučník"},
+    {"occupations", 8 * 0 + 4, "alchimista", "alchymista"},
+    {"occupations", 8 * 2 + 1, "pasyr", "pastýř"},
+    {"occupations", 8 * 3 + 2, "filosof", "filozof"},
+    {"occupations", 8 * 3 + 4, "medvedár", "kejklíř"},
+    {"traits", 29, "progresívním", "progresivním"},
+    {"traits", 45, "clovekem mající", "člověkem majícím"},
+    {"tasks", 43, "aby jste", "abyste"},
+    {"tasks", 58, "aby jste", "abyste"},
+};
+
+TEST(FullTexts, AreTheDefaultTextsWithTheirDiacriticsButForTheListedMends) {
+  for (const Table& t : Tables()) {
+    if (t.name == "woman's traits") continue;  // held against the man's lines below
+    for (std::size_t i = 0; i < t.full.size(); ++i) {
+      std::string expected = FromDefault(t.standard[i]);
+      for (const Mend& m : kMends) {
+        if (m.table != t.name || m.index != static_cast<int>(i)) continue;
+        const std::size_t at = expected.find(m.standard);
+        ASSERT_NE(at, std::string::npos) << t.name << " " << i << ": no " << m.standard;
+        expected.replace(at, m.standard.size(), Stripped(m.full));
+      }
+      EXPECT_EQ(Stripped(FromFull(t.full[i])), expected) << t.name << " " << i;
+    }
+  }
+}
+
+// Each mend shows in the full text with its diacritics.
+TEST(FullTexts, HoldEveryMendAsListed) {
+  for (const Mend& m : kMends) {
+    for (const Table& t : Tables()) {
+      if (t.name == m.table) {
+        EXPECT_NE(FromFull(t.full[m.index]).find(m.full), std::string::npos)
+            << m.table << " " << m.index << ": " << m.full;
+      }
+    }
+  }
+}
+
+// ---- A woman's character lines ----
+
+// One cell's words, its non-empty lines joined by blanks.
+std::string Passage(const std::array<std::string_view, 57>& lines, int cell) {
+  std::string passage;
+  for (int s = 1; s <= 4; ++s) {
+    const std::string_view line = lines[4 * cell + s];
+    if (line.empty()) continue;
+    if (!passage.empty()) passage += ' ';
+    passage += FromFull(line);
+  }
+  return passage;
+}
+
+// Every past participle of the man's text (Byl, uměl, plánoval: the words ending in "l" but
+// the four that are no verb) takes the feminine "-la".
+std::string FeminineParticiples(std::string passage) {
+  const auto endsWord = [&](std::size_t end) {
+    return end == passage.size() || std::string_view(" ,.").find(passage[end]) != std::string::npos;
+  };
+  std::size_t start = 0;
+  for (std::size_t end = 0; end <= passage.size(); ++end) {
+    if (!endsWord(end)) continue;
+    const std::string_view word = std::string_view(passage).substr(start, end - start);
+    constexpr std::string_view kNoVerb[] = {"sil", "mysl", "smysl", "dál"};
+    if (word.ends_with('l') &&
+        std::find(std::begin(kNoVerb), std::end(kNoVerb), word) == std::end(kNoVerb)) {
+      passage.insert(end++, "a");
+    }
+    start = end + 1;
+  }
+  return passage;
+}
+
+// What a woman's cell needs beyond the participles' ending: nouns that name her, and adjectives
+// and pronouns that agree with her or with them. Cells count from 0, odd places first.
+struct Agreement {
+  int cell;
+  std::string_view man, woman;
+};
+
+constexpr Agreement kAgreements[] = {
+    {0, "rád", "ráda"},
+    {0, "vůdce nebo ten, kdo nesl", "vůdkyně nebo ta, která nesla"},
+    {1, "inkvizitorským, vynalézavým typem, který se nořil",
+     "inkvizitorskou, vynalézavou ženou, "
+     "která se nořila"},
+    {1, "rozeného herce", "rozené herečky"},
+    {2, "hledačem", "hledačkou"},
+    {2, "idealistou", "idealistkou"},
+    {4, "člověkem bohémského typu, tajemným a nadaným",
+     "ženou bohémského typu, tajemnou a nadanou"},
+    {4, "čarodějem či služebníkem", "čarodějkou či služebnicí"},
+    {5, "našel", "našla"},
+    {6, "vědeckého pracovníka nebo matematika", "vědecké pracovnice nebo matematičky"},
+    {6, "strohý, vážný a neústupný", "strohá, vážná a neústupná"},
+    {7, "aktivním vůdcem", "aktivní vůdkyní"},
+    {8, "typem člověka, kterého", "typem ženy, kterou"},
+    {9, "cestovatelem, poutníkem nebo objevitelem", "cestovatelkou, poutnicí nebo objevitelkou"},
+    {11, "klidný a soustředěný", "klidná a soustředěná"},
+    {12, "ostýchavým, nesmělým, zdrženlivým, klidným a svobodomyslným typem",
+     "ostýchavou, nesmělou, zdrženlivou, klidnou a svobodomyslnou ženou"},
+    {12, "podivína", "podivínku"},
+    {13, "člověkem s bezohledným charakterem, tvrdým k lidem",
+     "ženou s bezohledným charakterem, tvrdou k lidem"},
+};
+
+TEST(WomansTraitLines, AreTheMansCellsWithTheWordsThatSpeakOfHerInTheFeminine) {
+  for (int cell = 0; cell < 14; ++cell) {
+    SCOPED_TRACE("cell " + std::to_string(cell) + ", lines " + std::to_string(4 * cell + 1) + ".." +
+                 std::to_string(4 * cell + 4));
+    std::string expected = Passage(full::TraitLines, cell);
+    for (const Agreement& a : kAgreements) {
+      if (a.cell != cell) continue;
+      const std::size_t at = expected.find(a.man);
+      ASSERT_NE(at, std::string::npos) << "no " << a.man;
+      expected.replace(at, a.man.size(), a.woman);
+    }
+    EXPECT_EQ(Passage(full::WomansTraitLines, cell), FeminineParticiples(expected));
+  }
+}
+
+// ---- Shape and line form of every full table ----
+
+TEST(FullTexts, AreEmptyWhereTheDefaultTextsAreAndWithinTheirLineLengths) {
+  for (const Table& t : Tables()) {
+    for (std::size_t i = 0; i < t.full.size(); ++i) {
+      EXPECT_EQ(t.full[i].empty(), t.standard[i].empty()) << t.name << " " << i;
+      // One byte a letter in code page 852, so the length in bytes is the length on screen.
+      EXPECT_LE(t.full[i].size(), t.longest) << t.name << " " << i << ": " << FromFull(t.full[i]);
+    }
+  }
+}
+
+bool Capital(std::string_view utf8) {
+  const char32_t first = text::DecodeUtf8At(utf8, 0).code;
+  return (first >= U'A' && first <= U'Z') ||
+         std::u32string_view(U"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ").find(first) != std::u32string_view::npos;
+}
+
+// The rules of the default cells hold for the full ones, re-broken lines included: lines broken
+// at single blanks with no hyphen added, no line ending in a one-letter word, a capital at the
+// start of a line exactly when it starts a sentence, and the text lines before the empty ones.
+void ExpectLineForm(std::string_view name, const std::vector<std::string_view>& table,
+                    int cellSize) {
+  for (int first = 1; first + cellSize <= static_cast<int>(table.size()); first += cellSize) {
+    bool textEnded = false;
+    bool sentenceOpen = false;
+    for (int s = 0; s < cellSize; ++s) {
+      const std::string line = FromFull(table[first + s]);
+      const std::string where = std::string(name) + " line " + std::to_string(first + s) + ": ";
+      if (line.empty()) {
+        textEnded = true;
+        continue;
+      }
+      EXPECT_FALSE(textEnded) << where << "text after an empty line";
+      EXPECT_NE(line.front(), ' ') << where << line;
+      EXPECT_NE(line.back(), ' ') << where << line;
+      EXPECT_NE(line.back(), '-') << where << line;
+      EXPECT_EQ(line.find("  "), std::string::npos) << where << line;
+      const std::size_t lastBlank = line.rfind(' ');
+      EXPECT_FALSE(lastBlank != std::string::npos &&
+                   text::DecodeUtf8At(line, lastBlank + 1).length + lastBlank + 1 == line.size())
+          << where << "ends with a one-letter word: " << line;
+      EXPECT_EQ(Capital(line), s == 0 || !sentenceOpen) << where << line;
+      sentenceOpen = line.back() != '.';
+    }
+  }
+}
+
+TEST(FullTexts, BreakTheirCellsAsTheDefaultCellsAreBroken) {
+  ExpectLineForm("traits", Entries(full::TraitLines), 4);
+  ExpectLineForm("woman's traits", Entries(full::WomansTraitLines), 4);
+  ExpectLineForm("tasks", Entries(full::TaskLines), 3);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// Writes every text the program shows or prints in full Czech on standard output, one text a
+// line in UTF-8, for a spelling checker to read (check_spelling.sh). Empty texts are left out.
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "reckoning/full_result_texts.h"
+#include "reckoning/full_task_lines.h"
+#include "reckoning/full_trait_lines.h"
+#include "support/utf8.h"
+#include "text/cp852.h"
+
+namespace {
+
+// One text, given as code page 852 bytes.
+void Write(std::string_view cp852) {
+  if (cp852.empty()) return;
+  std::string line;
+  for (char byte : cp852) {
+    testing_support::AppendUtf8(line, text::kCp852ToUnicode[static_cast<unsigned char>(byte)]);
+  }
+  line += '\n';
+  std::fputs(line.c_str(), stdout);
+}
+
+// A table of texts, or a table of tables of them.
+template <typename Table>
+void Write(const Table& table) {
+  for (const auto& entry : table) Write(entry);
+}
+
+[[maybe_unused]] void Write(std::initializer_list<std::string_view> texts) {
+  for (std::string_view text : texts) Write(text);
+}
+
+}  // namespace
+
+int main() {
+  // Every table of full-Czech texts, one line each; a new table, or a list of single texts in
+  // braces, is one more line here.
+  Write(reckoning::full::WeekdayNames);
+  Write(reckoning::full::Places);
+  Write(reckoning::full::Occupations);
+  Write(reckoning::full::TraitLines);
+  Write(reckoning::full::WomansTraitLines);
+  Write(reckoning::full::TaskLines);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
