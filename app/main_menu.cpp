@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The main menu loop and the program's lifecycle.
+#include "app/menu_texts.h"
 #include "app/shell.h"
 #include "console/services.h"
 #include "screen/toolkit.h"
-#include "text/code_page.h"
+#include "text/cp437.h"
 
 namespace app {
 
 using text::operator""_cp437;
-using text::operator""_cp852;
 
 bool dataEntered = false;
 bool keyHandled = false;
@@ -17,26 +17,6 @@ char menuKey = 0;
 namespace {
 
 constexpr std::string_view kBanner = "   KALVIMORENA v2.2   "_cp437;
-constexpr text::Wording kInformationCaption = {" Informace... "_cp437, " Informace... "_cp852};
-constexpr text::Wording kInformationLine = {
-    "Program pro vypocet minulych zivotu a ukolu tohoto zivota"_cp437,
-    "Program pro výpočet minulých životů a úkolů tohoto života"_cp852};
-constexpr text::Wording kMenuCaption = {" Hlavni nabidka "_cp437, " Hlavní nabídka "_cp852};
-constexpr text::Wording kItemEntry = {" [ 1 ]   Zadání data narození..."_cp437,
-                                      " [ 1 ]   Zadání data narození..."_cp852};
-constexpr text::Wording kItemScreen = {" [ 2 ]   Vysledky na obrazovku..."_cp437,
-                                       " [ 2 ]   Výsledky na obrazovku..."_cp852};
-constexpr text::Wording kItemPrinter = {" [ 3 ]   Vysledky na tiskárnu..."_cp437,
-                                        " [ 3 ]   Výsledky na tiskárnu..."_cp852};
-constexpr text::Wording kItemQuit = {" [ 0 ]   Ukoncení programu"_cp437,
-                                     " [ 0 ]   Ukončení programu"_cp852};
-constexpr text::Wording kFarewellCaption = {"  Hlásení  "_cp437, "  Hlášení  "_cp852};
-// "Na shledanou" is two words today: the blank it gains comes out of the gap before the smile,
-// which keeps its place.
-constexpr text::Wording kFarewell = {"  Nashledanou príste    ;-)))  "_cp437,
-                                     "  Na shledanou příště   ;-)))  "_cp852};
-static_assert(kFarewell.plain.size() == kFarewell.full.size());
-
 constexpr unsigned kFarewellMs = 700;
 
 void PaintMenu() {

@@ -2,25 +2,14 @@
 #include "entry/enter_birth_data.h"
 
 #include "console/services.h"
+#include "entry/form_labels.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/compute_past_life.h"
 #include "screen/toolkit.h"
-#include "text/code_page.h"
 
 namespace entry {
 
-using text::operator""_cp437;
-using text::operator""_cp852;
-
 namespace {
-
-constexpr text::Wording kCaption = {"   Zadání dat osoby...   "_cp437,
-                                    "   Zadání dat osoby...   "_cp852};
-constexpr text::Wording kDayLabel = {"  DEN :            "_cp437, "  DEN :            "_cp852};
-constexpr text::Wording kMonthLabel = {"MESIC :            "_cp437, "MĚSÍC :            "_cp852};
-constexpr text::Wording kYearLabel = {"  ROK :            "_cp437, "  ROK :            "_cp852};
-constexpr text::Wording kNameLabel = {"JMENO :            "_cp437, "JMÉNO :            "_cp852};
-constexpr text::Wording kDiagnostic = {" Debug:  Pismeno = "_cp437, " Debug:  Písmeno = "_cp852};
 
 constexpr int kLabelColumn = 25;
 constexpr int kInputColumn = 33;
@@ -44,7 +33,7 @@ std::int32_t ReadField(const text::Wording& label, int row, reckoning::InputRang
 void EnterBirthData() {
   using namespace console;
   using reckoning::record;
-  screen::DrawWindow(kCaption.Current(), 18, 5, 44, 10, 4, 15, 32);
+  screen::DrawWindow(kFormCaption.Current(), 18, 5, 44, 10, 4, 15, 32);
   SetForeground(0);
 
   record.day = static_cast<std::uint8_t>(ReadField(kDayLabel, 8, reckoning::kDayRange));

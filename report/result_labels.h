@@ -23,6 +23,9 @@ struct BySex {
   std::string_view For(bool isMale) const { return (isMale ? male : female).Current(); }
 };
 
+// The results window's caption; the screen alone shows it.
+inline constexpr text::Wording kResultsCaption = {"   Vysledky pro zadanou osobu...   "_cp437,
+                                                  "   Výsledky pro zadanou osobu...   "_cp852};
 inline constexpr text::Wording kNameLabel = {"Jméno osoby    : "_cp437, "Jméno osoby    : "_cp852};
 inline constexpr text::Wording kBirthDateLabel = {"Datum narození : "_cp437,
                                                   "Datum narození : "_cp852};

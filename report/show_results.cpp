@@ -6,17 +6,10 @@
 #include "report/results.h"
 #include "report/write_birth_date.h"
 #include "screen/toolkit.h"
-#include "text/code_page.h"
 
 namespace report {
 
-using text::operator""_cp437;
-using text::operator""_cp852;
-
 namespace {
-
-constexpr text::Wording kCaption = {"   Vysledky pro zadanou osobu...   "_cp437,
-                                    "   Výsledky pro zadanou osobu...   "_cp852};
 
 void WriteAt(int column, int row, std::string_view text) {
   console::MoveCursor(column, row);
@@ -28,7 +21,7 @@ void WriteAt(int column, int row, std::string_view text) {
 void ShowResults(bool toPrinter) {
   using namespace console;
   using reckoning::record;
-  screen::DrawWindow(kCaption.Current(), 2, 2, 77, 22, 14, 1, 32);
+  screen::DrawWindow(kResultsCaption.Current(), 2, 2, 77, 22, 14, 1, 32);
 
   WriteAt(20, 4, kNameLabel.Current());
   WriteText(ConsoleOut, record.name);
