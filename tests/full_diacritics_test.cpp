@@ -3,10 +3,10 @@
 // character set, the typed name's letters, and the glyphs a terminal is sent.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "console/charset.h"
