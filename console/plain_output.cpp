@@ -9,7 +9,7 @@
 
 #include "console/charset.h"
 #include "console/terminal_charset.h"
-#include "text/cp437.h"
+#include "text/code_page.h"
 
 namespace console {
 
@@ -20,8 +20,9 @@ std::size_t EncodeForOutput(const std::uint8_t* text, std::size_t length, Charse
     std::memcpy(out + stored, character.bytes, character.length);
     stored += character.length;
   };
+  const char32_t* characters = text::CellCharacters();
   for (std::size_t i = 0; i < length; ++i) {
-    const char32_t code = text::kCp437ToUnicode[text[i]];
+    const char32_t code = characters[text[i]];
     put(encoder.IsOpen() ? encoder.EncodeOrSubstitute(code) : EncodeUtf8(code));
   }
   put(encoder.Finish());

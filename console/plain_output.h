@@ -12,7 +12,7 @@
 
 namespace console {
 
-// The bytes that stand for a code page 437 text in the output: in the set `encoder` writes
+// The bytes that stand for a text of the cells' code page (437, or 852) in the output: in the set `encoder` writes
 // where it is open, a character the set lacks as its letter without the diacritic or "?", and
 // the set's initial state at the end; UTF-8 where it is closed. `out` must hold
 // kMaxCharacterBytes for each byte of the text and for the end; returns how many were stored.

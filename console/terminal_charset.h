@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The terminal's character set, as the locale names it, and the glyph each code page 437
-// character is sent as there.
+// The terminal's character set, as the locale names it, and the glyph each character of the
+// cells' code page is sent as there.
 #pragma once
 
 #include <string_view>
@@ -20,7 +20,8 @@ const char* LocaleCharset();
 // Whether the locale name is one of those that keep UTF-8 by their name alone.
 bool NamesUtf8Locale(std::string_view name);
 
-// The glyphs of a terminal whose character set `encoder` writes: each character in that set
+// The glyphs of a terminal whose character set `encoder` writes, for the bytes of the code page
+// the cells hold (text/code_page.h), which must be chosen first: each character in that set
 // where the set has it; frame and shade glyphs it lacks in the line-drawing set that `acsc`
 // lists, else as ASCII stand-ins; other characters as their letters without the diacritic, or
 // "?". The table is the program's one, filled again by each call.

@@ -2,7 +2,7 @@
 #include "console/typed_text.h"
 
 #include "console/base_letters.h"
-#include "text/cp437.h"
+#include "text/code_page.h"
 
 namespace console {
 
@@ -33,7 +33,7 @@ Utf8Character::Step Utf8Character::Next(std::uint8_t byte) {
 }
 
 int TypedCharacter(char32_t code) {
-  const int byte = text::Cp437FromUnicode(code);
+  const int byte = text::CellByteFor(code);
   if (byte >= 0) return byte;
   const char letter = BaseLetter(code);
   return letter != 0 ? letter : -1;
