@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The command line, in the manner of a GNU tool: without arguments the program runs; `--help`
 // and `--version` answer on standard output and end; `--reading` writes a reading without a
-// screen. The answers are plain write(2)s made before the terminal is touched, so they work in
-// a pipe, under a script, or with no terminal.
+// screen; `--diacritics` (or KALVIMORENA_DIACRITICS=1) has the screens, the printout and the
+// reading write Czech with every diacritic. The answers are plain write(2)s made before the
+// terminal is touched, so they work in a pipe, under a script, or with no terminal.
 #include <getopt.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "app/reading.h"
@@ -18,6 +20,7 @@
 #include "platform/printer_charset.h"
 #include "platform/printer_choice.h"
 #include "platform/terminal.h"
+#include "text/code_page.h"
 
 #ifndef KALVIMORENA_VERSION
 #error "KALVIMORENA_VERSION must be defined by the build (the project's version)"
@@ -48,6 +51,11 @@ constexpr const char* kHelp[] = {
         "'|command args' to run a print command; when unset, /dev/lp0, else lp.\n"
         "They are in UTF-8, or in code page 437 on a device; KALVIMORENA_PRINTER_CHARSET\n"
         "names another character set (CP437, ISO-8859-2 ...).\n"),
+    ForTranslation(
+        "\n"
+        "With --diacritics, or KALVIMORENA_DIACRITICS=1 in the environment, the screens,\n"
+        "the printout and --reading write Czech with all its diacritics; without it the\n"
+        "texts keep to the letters of code page 437.\n"),
     ForTranslation("\n"
                    "  -h, --help        show this help and exit\n"
                    "  -V, --version     show the version and exit\n"
@@ -96,12 +104,13 @@ int UsageError() {
   return 2;
 }
 
-enum LongOnly { kReading = 256 };
+enum LongOnly { kReading = 256, kDiacritics };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"reading", required_argument, nullptr, kReading},
+    {"diacritics", no_argument, nullptr, kDiacritics},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -110,10 +119,20 @@ constexpr option kOptions[] = {
 constexpr console::HostChoice kTerminal = {&console::TakePrinterCharset, &console::StartTerminal,
                                            &console::OpenPrinterDevice};
 
+// Czech with every diacritic, from the environment: "1" turns it on; "0", empty or unset
+// leave the default.
+void TakeDiacriticsFromEnvironment() {
+  const char* setting = std::getenv("KALVIMORENA_DIACRITICS");
+  if (setting != nullptr && std::strcmp(setting, "1") == 0) {
+    text::cellCodePage = text::CodePage::k852;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   console::ChooseHost(kTerminal);
+  TakeDiacriticsFromEnvironment();
   if (argc <= 1) app::MainMenu();
 
   // getopt reports nothing itself (opterr): its messages would come in the C locale's English
@@ -131,6 +150,9 @@ int main(int argc, char** argv) {
       case kReading:
         date = optarg;
         break;
+      case kDiacritics:
+        text::cellCodePage = text::CodePage::k852;
+        break;
       // What the user gave is echoed quoted: a control character in it never reaches the
       // terminal as one.
       case ':':
@@ -139,8 +161,8 @@ int main(int argc, char** argv) {
       default:
         if (optopt == 0) {
           console::Complain("unrecognised option '%s'", Quoted(argv[optind - 1]).text);
-        } else if (optopt == 'h' || optopt == 'V') {
-          // Only the long forms can be given an argument: --help=x.
+        } else if (optopt == 'h' || optopt == 'V' || optopt == kDiacritics) {
+          // Only the long forms can be given an argument: --help=x, --diacritics=x.
           const char* given = argv[optind - 1];
           const console::QuotedText name = Quoted({given, std::strcspn(given, "=")});
           console::Complain("option '%.*s' does not take an argument",

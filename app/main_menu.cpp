@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main menu loop and the program's lifecycle.
+#include "app/menu_texts.h"
 #include "app/shell.h"
 #include "console/services.h"
 #include "screen/toolkit.h"
@@ -16,17 +17,6 @@ char menuKey = 0;
 namespace {
 
 constexpr std::string_view kBanner = "   KALVIMORENA v2.2   "_cp437;
-constexpr std::string_view kInformationCaption = " Informace... "_cp437;
-constexpr std::string_view kInformationLine =
-    "Program pro vypocet minulych zivotu a ukolu tohoto zivota"_cp437;
-constexpr std::string_view kMenuCaption = " Hlavni nabidka "_cp437;
-constexpr std::string_view kItemEntry = " [ 1 ]   Zadání data narození..."_cp437;
-constexpr std::string_view kItemScreen = " [ 2 ]   Vysledky na obrazovku..."_cp437;
-constexpr std::string_view kItemPrinter = " [ 3 ]   Vysledky na tiskárnu..."_cp437;
-constexpr std::string_view kItemQuit = " [ 0 ]   Ukoncení programu"_cp437;
-constexpr std::string_view kFarewellCaption = "  Hlásení  "_cp437;
-constexpr std::string_view kFarewell = "  Nashledanou príste    ;-)))  "_cp437;
-
 constexpr unsigned kFarewellMs = 700;
 
 // The menu's keys are digits; a letter counts in either case.
@@ -37,26 +27,26 @@ constexpr char ToUpperAscii(char ch) {
 void PaintMenu() {
   using namespace console;
   screen::DrawTitleBar(kBanner, 1, 7, 177);
-  screen::DrawWindow(kInformationCaption, 5, 18, 70, 5, 15, 5, 32);
+  screen::DrawWindow(kInformationCaption.Current(), 5, 18, 70, 5, 15, 5, 32);
   MoveCursor(8, 20);
-  WriteText(ConsoleOut, kInformationLine);
-  screen::DrawWindow(kMenuCaption, 20, 5, 40, 10, 15, 2, 32);
+  WriteText(ConsoleOut, kInformationLine.Current());
+  screen::DrawWindow(kMenuCaption.Current(), 20, 5, 40, 10, 15, 2, 32);
   MoveCursor(23, 7);
-  WriteText(ConsoleOut, kItemEntry);
+  WriteText(ConsoleOut, kItemEntry.Current());
   if (dataEntered) {
     MoveCursor(23, 9);
-    WriteText(ConsoleOut, kItemScreen);
+    WriteText(ConsoleOut, kItemScreen.Current());
     MoveCursor(23, 11);
-    WriteText(ConsoleOut, kItemPrinter);
+    WriteText(ConsoleOut, kItemPrinter.Current());
   }
   MoveCursor(23, 13);
-  WriteText(ConsoleOut, kItemQuit);
+  WriteText(ConsoleOut, kItemQuit.Current());
 }
 
 }  // namespace
 
 void ShowFarewell(std::string_view text) {
-  screen::DrawWindow(kFarewellCaption, 18, 9, 44, 4, 14, 4, 32);
+  screen::DrawWindow(kFarewellCaption.Current(), 18, 9, 44, 4, 14, 4, 32);
   console::MoveCursor(21, 11);
   console::WriteText(console::ConsoleOut, text);
 }
@@ -75,7 +65,7 @@ void MainMenu() {
         MenuAction(menuKey);
       } else if (menuKey == '0') {
         keyHandled = true;
-        ShowFarewell(kFarewell);
+        ShowFarewell(kFarewell.Current());
         PauseMs(kFarewellMs);
       }
     } while (!keyHandled);

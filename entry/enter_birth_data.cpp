@@ -2,34 +2,25 @@
 #include "entry/enter_birth_data.h"
 
 #include "console/services.h"
+#include "entry/form_labels.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/compute_past_life.h"
 #include "screen/toolkit.h"
-#include "text/cp437.h"
 
 namespace entry {
 
-using text::operator""_cp437;
-
 namespace {
-
-constexpr std::string_view kCaption = "   Zadání dat osoby...   "_cp437;
-constexpr std::string_view kDayLabel = "  DEN :            "_cp437;
-constexpr std::string_view kMonthLabel = "MESIC :            "_cp437;
-constexpr std::string_view kYearLabel = "  ROK :            "_cp437;
-constexpr std::string_view kNameLabel = "JMENO :            "_cp437;
-constexpr std::string_view kDiagnostic = " Debug:  Pismeno = "_cp437;
 
 constexpr int kLabelColumn = 25;
 constexpr int kInputColumn = 33;
 
 // Asks for one number on `row` until a value in `range` is typed; the label's twelve blanks
 // clear the input position each time it is written again.
-std::int32_t ReadField(std::string_view label, int row, reckoning::InputRange range) {
+std::int32_t ReadField(const text::Wording& label, int row, reckoning::InputRange range) {
   using namespace console;
   for (;;) {
     MoveCursor(kLabelColumn, row);
-    WriteText(ConsoleOut, label);
+    WriteText(ConsoleOut, label.Current());
     MoveCursor(kInputColumn, row);
     const std::int32_t value = ReadNumber(ConsoleIn);
     SkipLine(ConsoleIn);
@@ -42,7 +33,7 @@ std::int32_t ReadField(std::string_view label, int row, reckoning::InputRange ra
 void EnterBirthData() {
   using namespace console;
   using reckoning::record;
-  screen::DrawWindow(kCaption, 18, 5, 44, 10, 4, 15, 32);
+  screen::DrawWindow(kFormCaption.Current(), 18, 5, 44, 10, 4, 15, 32);
   SetForeground(0);
 
   record.day = static_cast<std::uint8_t>(ReadField(kDayLabel, 8, reckoning::kDayRange));
@@ -50,7 +41,7 @@ void EnterBirthData() {
   record.year = static_cast<std::uint16_t>(ReadField(kYearLabel, 10, reckoning::kYearRange));
   for (;;) {
     MoveCursor(kLabelColumn, 12);
-    WriteText(ConsoleOut, kNameLabel);
+    WriteText(ConsoleOut, kNameLabel.Current());
     MoveCursor(kInputColumn, 12);
     record.name = ReadText(ConsoleIn, reckoning::kMaxNameLength);
     SkipLine(ConsoleIn);
@@ -59,7 +50,7 @@ void EnterBirthData() {
 
   reckoning::ComputePastLife();
 
-  WriteText(ConsoleOut, kDiagnostic);
+  WriteText(ConsoleOut, kDiagnostic.Current());
   WriteChar(ConsoleOut, record.pismeno);
   EndLine(ConsoleOut);
 }

@@ -2,7 +2,7 @@
 #include "keys/typed_text.h"
 
 #include "keys/base_letters.h"
-#include "text/cp437.h"
+#include "text/code_page.h"
 
 namespace console {
 
@@ -33,7 +33,7 @@ Utf8Assembler::Step Utf8Assembler::Next(std::uint8_t byte) {
 }
 
 int TypedCharacter(char32_t code) {
-  const int byte = text::Cp437FromUnicode(code);
+  const int byte = text::CellByteFor(code);
   if (byte >= 0) return byte;
   const char letter = BaseLetter(code);
   return letter != 0 ? letter : -1;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Typed text: UTF-8 characters put together byte by byte as the terminal sends them, and the
-// code page 437 code each stands for.
+// code each stands for in the code page the cells hold (437, or 852 with every diacritic).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@ namespace console {
 
 // One character of UTF-8 at a time; its bytes may come in separate reads. Overlong forms would
 // pass for ASCII and are refused; surrogates and code points past U+10FFFF decode to no
-// character of code page 437, so TypedCharacter drops them with no check of their own.
+// character of either code page, so TypedCharacter drops them with no check of their own.
 class Utf8Assembler {
  public:
   // Begins a character at `lead`; false for a byte that begins none (a stray continuation
@@ -30,8 +30,9 @@ class Utf8Assembler {
   std::uint8_t nextLow_ = 0x80;
 };
 
-// The code page 437 code a typed character stands for: its own, or for a Latin letter that
-// code page 437 lacks, its letter without the diacritic (ř as r). -1 when it has neither.
+// The code a typed character stands for in the cells' code page: its own, or for a Latin
+// letter that the code page lacks, its letter without the diacritic (ř as r in code page 437,
+// ñ as n in code page 852). -1 when it has neither.
 int TypedCharacter(char32_t code);
 
 }  // namespace console

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The program's text (code page 437) in the character set of an output: UTF-8, or a set that
-// iconv writes. The one way there for the printers and for standard output.
+// The program's text (in the cells' code page: 437, or 852 with every diacritic) in the
+// character set of an output: UTF-8, or a set that iconv writes. The one way there for the
+// printers and for standard output.
 #pragma once
 
 #include <cstddef>

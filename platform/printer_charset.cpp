@@ -3,13 +3,17 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
 #include "console/messages.h"
 #include "console/quoted_text.h"
+#include "keys/base_letters.h"
 #include "platform/charset.h"
 #include "platform/output_text.h"
+#include "text/code_page.h"
 
 namespace console {
 
@@ -20,7 +24,25 @@ constexpr const char* kVariable = "KALVIMORENA_PRINTER_CHARSET";
 // The set KALVIMORENA_PRINTER_CHARSET names; closed while it is not set.
 CharsetEncoder named;
 
-enum class Form { kUnchanged, kUtf8, kNamed };
+// kFolded: code page 852 lines to a printer of code page 437.
+enum class Form { kUnchanged, kFolded, kUtf8, kNamed };
+
+// Each byte of code page 852 as code page 437 prints it, as the default texts write Czech: the
+// same character where code page 437 has it (é á í ó ú, the frames), ň as ñ, any other letter
+// without its diacritic (ě as e, ř as r), the rest as "?".
+constexpr std::array<std::uint8_t, 256> kFoldedTo437 = [] {
+  std::array<std::uint8_t, 256> folded{};
+  for (int byte = 0; byte < 0x80; ++byte) folded[byte] = static_cast<std::uint8_t>(byte);
+  for (int byte = 0x80; byte < 0x100; ++byte) {
+    const char32_t code = text::kCp852ToUnicode[byte];
+    int to = text::Cp437FromUnicode(code);
+    if (code == U'ň') to = text::Cp437FromUnicode(U'ñ');
+    if (code == U'Ň') to = text::Cp437FromUnicode(U'Ñ');
+    if (to < 0) to = BaseLetter(code);
+    folded[byte] = static_cast<std::uint8_t>(to > 0 ? to : '?');
+  }
+  return folded;
+}();
 
 class RecodingPrinter final : public PrinterDevice {
  public:
@@ -53,7 +75,9 @@ std::uint8_t recoded[4096];
 Form RecodingPrinter::FormNow() const {
   if (named.IsOpen()) return Form::kNamed;
   struct stat kind {};
-  if (path_ != nullptr && stat(path_, &kind) == 0 && S_ISCHR(kind.st_mode)) return Form::kUnchanged;
+  if (path_ != nullptr && stat(path_, &kind) == 0 && S_ISCHR(kind.st_mode)) {
+    return text::FullDiacritics() ? Form::kFolded : Form::kUnchanged;
+  }
   return Form::kUtf8;
 }
 
@@ -73,6 +97,15 @@ bool RecodingPrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
     if (form_ == Form::kNamed) named.Reset();
   }
   if (form_ == Form::kUnchanged) return Hand(bytes, length);
+  if (form_ == Form::kFolded) {
+    for (std::size_t done = 0; done < length;) {
+      const std::size_t piece = std::min(length - done, sizeof recoded);
+      for (std::size_t i = 0; i < piece; ++i) recoded[i] = kFoldedTo437[bytes[done + i]];
+      if (!Hand(recoded, piece)) return false;
+      done += piece;
+    }
+    return true;
+  }
   CharsetEncoder* encoder = form_ == Form::kNamed ? &named : nullptr;
   // A line longer than the buffer is handed over in pieces.
   do {

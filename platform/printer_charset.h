@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The character set of printouts. The program's lines are code page 437; where they go decides
-// the set they are written in:
-//   a character device (/dev/lp0, /dev/usb/lp0)  code page 437, byte for byte, as the PC
-//                                                 character set of a printer on a port;
+// The character set of printouts. The program's lines are in the cells' code page (437, or 852
+// with every diacritic); where they go decides the set they are written in:
+//   a character device (/dev/lp0, /dev/usb/lp0)  code page 437, as the PC character set of a
+//                                                 printer on a port: byte for byte, or from
+//                                                 code page 852 with the letters it lacks
+//                                                 folded as the default texts write them;
 //   a print command, a regular file or a FIFO    UTF-8, which spoolers' text filters, editors
 //                                                 and terminals read;
 // and KALVIMORENA_PRINTER_CHARSET names any set the C library's iconv knows instead (CP437 for

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/charset.h"
-#include "text/cp437.h"
+#include "text/code_page.h"
 
 namespace console {
 namespace {
@@ -18,16 +18,20 @@ constexpr int kRowBytes = kColumns * 2;
 
 // ---- Glyphs ----
 
-constexpr std::array<Glyph, 256> kUtf8Glyphs = [] {
+// The UTF-8 glyph of each byte of a code page.
+constexpr std::array<Glyph, 256> Utf8Glyphs(const char32_t* characters) {
   std::array<Glyph, 256> glyphs{};
   for (int byte = 0; byte < 256; ++byte) {
-    // Every glyph of the code page lies in the Basic Multilingual Plane: at most three bytes.
-    const EncodedCharacter utf8 = EncodeUtf8(text::kCp437ToUnicode[byte]);
+    // Every glyph of the code pages lies in the Basic Multilingual Plane: at most three bytes.
+    const EncodedCharacter utf8 = EncodeUtf8(characters[byte]);
     glyphs[byte].length = utf8.length;
     for (int i = 0; i < utf8.length; ++i) glyphs[byte].bytes[i] = utf8.bytes[i];
   }
   return glyphs;
-}();
+}
+
+constexpr std::array<Glyph, 256> kUtf8Glyphs437 = Utf8Glyphs(text::kCp437ToUnicode);
+constexpr std::array<Glyph, 256> kUtf8Glyphs852 = Utf8Glyphs(text::kCp852ToUnicode.data());
 
 // ---- Colours ----
 
@@ -80,9 +84,11 @@ Pen PenFor(std::uint8_t attr, const TerminalCaps& caps) {
   return pen;
 }
 
-// Whether two model cells look the same on the terminal.
-bool SameLook(const std::uint8_t* a, const std::uint8_t* b, const TerminalCaps& caps) {
-  if (text::kCp437ToUnicode[a[0]] != text::kCp437ToUnicode[b[0]]) return false;
+// Whether two model cells look the same on the terminal; `characters` are those of the cells'
+// code page.
+bool SameLook(const std::uint8_t* a, const std::uint8_t* b, const TerminalCaps& caps,
+              const char32_t* characters) {
+  if (characters[a[0]] != characters[b[0]]) return false;
   // Every colour the terminal can show is kept exact, a blank's foreground too, so that the
   // terminal holds what the model holds; only blink goes where the type has none.
   const int ignored = caps.blink ? 0 : 0x80;
@@ -249,7 +255,10 @@ constexpr int kLongestBridge = 16;
 
 void ScreenWriter::Configure(const TerminalCaps& caps, int terminalColumns, int terminalRows) {
   caps_ = caps;
-  if (caps_.glyphs == nullptr) caps_.glyphs = kUtf8Glyphs.data();
+  characters_ = text::CellCharacters();
+  if (caps_.glyphs == nullptr) {
+    caps_.glyphs = text::FullDiacritics() ? kUtf8Glyphs852.data() : kUtf8Glyphs437.data();
+  }
   terminalColumns_ = std::max(terminalColumns, 1);
   terminalRows_ = std::max(terminalRows, 1);
   offsetColumn_ = std::max((terminalColumns_ - kColumns) / 2, 0);
@@ -291,7 +300,7 @@ void ScreenWriter::Frame(const std::uint8_t* cells, int cursorColumn, int cursor
     const int terminalRow = offsetRow_ + row;
     for (int column = 1; column <= visibleColumns_; ++column) {
       const std::uint8_t* cell = modelRow + (column - 1) * 2;
-      if (!redrawAll_ && SameLook(cell, shownRow + (column - 1) * 2, caps_)) continue;
+      if (!redrawAll_ && SameLook(cell, shownRow + (column - 1) * 2, caps_, characters_)) continue;
       const int terminalColumn = offsetColumn_ + column;
 
       // A short gap of unchanged cells before this one may be cheaper to write again than to

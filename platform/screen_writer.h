@@ -12,10 +12,11 @@
 #include <string_view>
 
 #include "console/screen_model.h"
+#include "text/cp437.h"
 
 namespace console {
 
-// How a code page 437 character is sent to a terminal that is not UTF-8: its bytes in the
+// How a cell's character is sent to a terminal that is not UTF-8: its bytes in the
 // terminal's character set, or in its line-drawing set (between smacs and rmacs).
 struct Glyph {
   std::uint8_t length = 0;
@@ -31,7 +32,8 @@ struct TerminalCaps {
   bool trueColour = false;  // the terminal announced 24-bit colour (COLORTERM truecolor/24bit)
   bool blink = true;        // the terminal type has a blink attribute
   bool bold = true;         // the terminal type has a bold attribute
-  // The glyph of each code page 437 byte; null: the byte's character in UTF-8.
+  // The glyph of each byte of the cells' code page (text/code_page.h); null: the byte's
+  // character in UTF-8.
   const Glyph* glyphs = nullptr;
   // smacs and rmacs, for glyphs in the line-drawing set.
   std::string_view enterLineDrawing = {};
@@ -77,6 +79,8 @@ class ScreenWriter {
   void MoveTo(int terminalColumn, int terminalRow, std::string& out);
 
   TerminalCaps caps_;
+  // The character of each cell byte, in the code page the cells hold.
+  const char32_t* characters_ = text::kCp437ToUnicode;
   int terminalColumns_ = kColumns;
   int terminalRows_ = kRows;
   // Where model cell (1, 1) sits on the terminal, less one, and how much of the model fits.

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/line_drawing.h"
-#include "text/cp437.h"
+#include "text/code_page.h"
 
 namespace console {
 
@@ -25,8 +25,9 @@ Glyph GlyphFrom(const EncodedCharacter& encoded) {
 const Glyph* TerminalGlyphs(CharsetEncoder& encoder, std::string_view acsc) {
   // Each glyph is sent wherever a frame puts it, so each is a text of its own: nothing held
   // back for the next, nothing of a state left for it.
+  const char32_t* characters = text::CellCharacters();
   for (int byte = 0; byte < 256; ++byte) {
-    const char32_t code = text::kCp437ToUnicode[byte];
+    const char32_t code = characters[byte];
     Glyph glyph = GlyphFrom(encoder.EncodeAlone(code));
     if (glyph.length == 0) {
       if (const LineDrawingGlyph piece = LineDrawingFor(code, acsc); piece.byte != 0) {

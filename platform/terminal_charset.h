@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The glyph each code page 437 character is sent as on a terminal whose character set is not
-// UTF-8 (the locale's, locale.h).
+// The glyph each character of the cells' code page is sent as on a terminal whose character set
+// is not UTF-8 (the locale's, console/locale.h).
 #pragma once
 
 #include <string_view>
@@ -10,7 +10,8 @@
 
 namespace console {
 
-// The glyphs of a terminal whose character set `encoder` writes: each character in that set
+// The glyphs of a terminal whose character set `encoder` writes, for the bytes of the code page
+// the cells hold (text/code_page.h), which must be chosen first: each character in that set
 // where the set has it; frame and shade glyphs it lacks in the line-drawing set that `acsc`
 // lists, else as ASCII stand-ins; other characters as their letters without the diacritic, or
 // "?". The table is the program's one, filled again by each call.

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Picks the trait and task cells of a completed birth record out of their line tables.
+// Picks the texts of a completed birth record out of their tables: the weekday, the place and
+// the occupation, and the trait and task cells. Each comes from the tables of the writing in
+// force (text/code_page.h): the default ones, or in full Czech reckoning::full's, where a
+// woman's past life has character lines of its own.
 #pragma once
 
 #include <array>
@@ -14,6 +17,11 @@ int TraitSetBase(int placeIndex);
 
 // First line of a day range, less one: 0 for days 1..11, 21 for 12..21, 42 for 22..31.
 int DayRangeBase(int day);
+
+// The name of the weekday of birth, the place and the occupation.
+std::string_view SelectWeekdayName(const BirthRecord& birth);
+std::string_view SelectPlace(const BirthRecord& birth);
+std::string_view SelectOccupation(const BirthRecord& birth);
 
 // The four lines of the trait cell (by keyIndex and placeIndex), empty ones included.
 std::array<std::string_view, 4> SelectTraitLines(const BirthRecord& birth);

@@ -6,7 +6,6 @@
 
 #include "console/services.h"
 #include "reckoning/birth_record.h"
-#include "reckoning/result_texts.h"
 #include "reckoning/select_lines.h"
 #include "report/result_labels.h"
 #include "report/results.h"
@@ -48,9 +47,9 @@ void PrintResults() {
   using namespace console;
   using reckoning::record;
   EndLine(PrinterOut);
-  PrintLine({kPersonIndent, kNameLabel, record.name});
+  PrintLine({kPersonIndent, kNameLabel.Current(), record.name});
   WriteText(PrinterOut, kPersonIndent);
-  WriteText(PrinterOut, kBirthDateLabel);
+  WriteText(PrinterOut, kBirthDateLabel.Current());
   WriteBirthDate(PrinterOut, kPrintedAfterWeekday);
   EndLine(PrinterOut);
   EndLine(PrinterOut);  // where the screen leaves rows 6 and 9 empty, print has this one line
@@ -60,12 +59,12 @@ void PrintResults() {
   WriteNumber(PrinterOut, record.pastYear);
   EndLine(PrinterOut);
   PrintLine({kHeadingIndent, kPlaceHeading.For(record.isMale), kPrintedPlaceHeadingEnd});
-  PrintLine({kContentIndent, reckoning::Places[record.placeIndex]});
-  PrintLine({kHeadingIndent, kOccupationHeading});
-  PrintLine({kContentIndent, reckoning::Occupations[record.group][record.keyIndex]});
-  PrintLine({kHeadingIndent, kTraitsHeading});
+  PrintLine({kContentIndent, reckoning::SelectPlace(record)});
+  PrintLine({kHeadingIndent, kOccupationHeading.Current()});
+  PrintLine({kContentIndent, reckoning::SelectOccupation(record)});
+  PrintLine({kHeadingIndent, kTraitsHeading.Current()});
   PrintContentLines(reckoning::SelectTraitLines(record));
-  PrintLine({kHeadingIndent, kTasksHeading});
+  PrintLine({kHeadingIndent, kTasksHeading.Current()});
   PrintContentLines(reckoning::SelectTaskLines(record));
   EndLine(PrinterOut);
   PrintLine({kRule});

@@ -1,35 +1,48 @@
 // SPDX-License-Identifier: MIT
-// The labels of the reading, worded once for the results screen and the printout. The screen
-// places each label by column; the printout puts its own indent before it and differs from the
-// screen only where print_results.cpp names the difference.
+// The labels of the reading, worded once for the results screen and the printout, in both of
+// the program's writings (text/code_page.h). The screen places each label by column; the
+// printout puts its own indent before it and differs from the screen only where
+// print_results.cpp names the difference.
 #pragma once
 
 #include <string_view>
 
-#include "text/cp437.h"
+#include "text/code_page.h"
 
 namespace report {
 
 using text::operator""_cp437;
+using text::operator""_cp852;
 
-// A label worded by the sex of the past life.
+// A label worded by the sex of the past life. The default says "byl(a)" to either; with every
+// diacritic the label speaks to a man or to a woman.
 struct BySex {
-  std::string_view male;
-  std::string_view female;
+  text::Wording male;
+  text::Wording female;
 
-  constexpr std::string_view For(bool isMale) const { return isMale ? male : female; }
+  std::string_view For(bool isMale) const { return (isMale ? male : female).Current(); }
 };
 
-inline constexpr std::string_view kNameLabel = "Jméno osoby    : "_cp437;
-inline constexpr std::string_view kBirthDateLabel = "Datum narození : "_cp437;
-inline constexpr BySex kSexLabel = {"V minulém zivote jste byl(a) MUZ!"_cp437,
-                                    "V minulém zivote jste byl(a) ZENA!"_cp437};
-inline constexpr BySex kBornLabel = {"Narodil jste se v období kolem roku "_cp437,
-                                     "Narodila jste se v období kolem roku "_cp437};
-inline constexpr BySex kPlaceHeading = {"Pobyval jste v místech :"_cp437,
-                                        "Pobyvala jste v místech :"_cp437};
-inline constexpr std::string_view kOccupationHeading = "Vase zamestnání v minulém zivote :"_cp437;
-inline constexpr std::string_view kTraitsHeading = "Vase povaha v minulém zivote :"_cp437;
-inline constexpr std::string_view kTasksHeading = "Vasím ukolem v tomto zivote je :"_cp437;
+// The results window's caption; the screen alone shows it.
+inline constexpr text::Wording kResultsCaption = {"   Vysledky pro zadanou osobu...   "_cp437,
+                                                  "   Výsledky pro zadanou osobu...   "_cp852};
+inline constexpr text::Wording kNameLabel = {"Jméno osoby    : "_cp437, "Jméno osoby    : "_cp852};
+inline constexpr text::Wording kBirthDateLabel = {"Datum narození : "_cp437,
+                                                  "Datum narození : "_cp852};
+inline constexpr BySex kSexLabel = {
+    {"V minulém zivote jste byl(a) MUZ!"_cp437, "V minulém životě jste byl MUŽ!"_cp852},
+    {"V minulém zivote jste byl(a) ZENA!"_cp437, "V minulém životě jste byla ŽENA!"_cp852}};
+inline constexpr BySex kBornLabel = {
+    {"Narodil jste se v období kolem roku "_cp437, "Narodil jste se v období kolem roku "_cp852},
+    {"Narodila jste se v období kolem roku "_cp437, "Narodila jste se v období kolem roku "_cp852}};
+inline constexpr BySex kPlaceHeading = {
+    {"Pobyval jste v místech :"_cp437, "Pobýval jste v místech :"_cp852},
+    {"Pobyvala jste v místech :"_cp437, "Pobývala jste v místech :"_cp852}};
+inline constexpr text::Wording kOccupationHeading = {"Vase zamestnání v minulém zivote :"_cp437,
+                                                     "Vaše zaměstnání v minulém životě :"_cp852};
+inline constexpr text::Wording kTraitsHeading = {"Vase povaha v minulém zivote :"_cp437,
+                                                 "Vaše povaha v minulém životě :"_cp852};
+inline constexpr text::Wording kTasksHeading = {"Vasím ukolem v tomto zivote je :"_cp437,
+                                                "Vaším úkolem v tomto životě je :"_cp852};
 
 }  // namespace report

@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "console/services.h"
 #include "reckoning/birth_record.h"
-#include "reckoning/result_texts.h"
 #include "reckoning/select_lines.h"
 #include "report/result_labels.h"
 #include "report/results.h"
 #include "report/write_birth_date.h"
 #include "screen/toolkit.h"
-#include "text/cp437.h"
 
 namespace report {
 
-using text::operator""_cp437;
-
 namespace {
-
-constexpr std::string_view kCaption = "   Vysledky pro zadanou osobu...   "_cp437;
 
 void WriteAt(int column, int row, std::string_view text) {
   console::MoveCursor(column, row);
@@ -27,11 +21,11 @@ void WriteAt(int column, int row, std::string_view text) {
 void ShowResults(bool toPrinter) {
   using namespace console;
   using reckoning::record;
-  screen::DrawWindow(kCaption, 2, 2, 77, 22, 14, 1, 32);
+  screen::DrawWindow(kResultsCaption.Current(), 2, 2, 77, 22, 14, 1, 32);
 
-  WriteAt(20, 4, kNameLabel);
+  WriteAt(20, 4, kNameLabel.Current());
   WriteText(ConsoleOut, record.name);
-  WriteAt(20, 5, kBirthDateLabel);
+  WriteAt(20, 5, kBirthDateLabel.Current());
   WriteBirthDate(ConsoleOut, ", ");
 
   SetForeground(10);
@@ -42,13 +36,13 @@ void ShowResults(bool toPrinter) {
   SetForeground(15);
   WriteAt(4, 10, kPlaceHeading.For(record.isMale));
   SetForeground(11);
-  WriteAt(5, 11, reckoning::Places[record.placeIndex]);
+  WriteAt(5, 11, reckoning::SelectPlace(record));
   SetForeground(15);
-  WriteAt(4, 12, kOccupationHeading);
+  WriteAt(4, 12, kOccupationHeading.Current());
   SetForeground(11);
-  WriteAt(5, 13, reckoning::Occupations[record.group][record.keyIndex]);
+  WriteAt(5, 13, reckoning::SelectOccupation(record));
   SetForeground(15);
-  WriteAt(4, 14, kTraitsHeading);
+  WriteAt(4, 14, kTraitsHeading.Current());
 
   // Empty trait lines take no row; empty task lines keep theirs.
   SetForeground(11);
@@ -59,7 +53,7 @@ void ShowResults(bool toPrinter) {
     ++row;
   }
   SetForeground(15);
-  WriteAt(4, row, kTasksHeading);
+  WriteAt(4, row, kTasksHeading.Current());
   SetForeground(11);
   int taskRow = row;
   for (std::string_view line : reckoning::SelectTaskLines(record)) WriteAt(5, ++taskRow, line);

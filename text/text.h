@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A length-counted text of single-byte code page 437 characters, at most 255 long.
+// A length-counted text of single-byte characters of the cells' code page (437, or 852 in full
+// Czech; text/code_page.h), at most 255 long.
 #pragma once
 
 #include <cstdint>

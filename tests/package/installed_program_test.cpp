@@ -88,6 +88,7 @@ constexpr const char* kHelpParts[] = {
     "-h, --help",
     "-V, --version",
     "--reading DD.MM.YYYY [NAME]",
+    "--diacritics, or KALVIMORENA_DIACRITICS=1",
     "kalvimorena(6)"};
 
 enum class Answer { kHelp, kVersion, kComplaint };
@@ -170,6 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--help=yes"},
                    Answer::kComplaint,
                    "option '--help' does not take an argument"},
+        Invocation{"DiacriticsWithArgument",
+                   {"--diacritics=yes"},
+                   Answer::kComplaint,
+                   "option '--diacritics' does not take an argument"},
         Invocation{"ReadingWithoutDate",
                    {"--reading"},
                    Answer::kComplaint,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "pty/pty_session.h"
 #include "pty/terminal_output.h"
 #include "support/charset_text.h"
+#include "support/code_page_mode.h"
 #include "support/entry_keys.h"
 
 namespace testing_support {
@@ -28,6 +30,7 @@ struct LocaleCase {
   // The characters the screen shows in place of the program's: from[i] as to[i].
   std::u32string from;
   std::u32string to;
+  bool full = false;  // in full Czech (--diacritics)
 };
 
 void PrintTo(const LocaleCase& test, std::ostream* out) {
@@ -59,6 +62,9 @@ TEST_P(LocaleTest, ScreensInTheLocalesSetAndTypedLettersAsInUtf8) {
   environment.insert(environment.end(), test.environment.begin(), test.environment.end());
   PtyOptions options = ProgramOptions(environment);
   options.terminalCharset = test.charset;
+  if (test.full) options.arguments = {"--diacritics"};
+  std::optional<FullDiacriticsMode> full;  // for the screens the model shows
+  if (test.full) full.emplace();
   PtySession session(options);
   const auto typed = [&](const std::string& utf8) {
     return test.charset.empty() ? utf8 : InCharset(test.charset, utf8);
@@ -108,6 +114,7 @@ TEST(LocaleEcho, ALetterTypedAloneIsEchoedAtOnce) {
 }
 const std::string kCzech = "čařbžcád";
 const std::string kCzechShown = "carbzcád";
+const std::string kCzechName = "Jiří Čermák Ťuňková Ůžasná";
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, LocaleTest,
@@ -169,6 +176,33 @@ INSTANTIATE_TEST_SUITE_P(
                    kCzechShown,
                    U"",
                    U""},
+        // Full Czech: every letter in UTF-8, and in Latin-2, which has them all; the frame as
+        // in the default.
+        LocaleCase{"FullUtf8",
+                   {"LC_ALL=cs_CZ.UTF-8", "TERM=xterm-256color"},
+                   "",
+                   kCzechName,
+                   kCzechName,
+                   U"",
+                   U"",
+                   true},
+        LocaleCase{"FullLatin2Xterm",
+                   {"LC_ALL=cs_CZ.ISO-8859-2", "TERM=xterm-256color"},
+                   "ISO-8859-2",
+                   kCzechName,
+                   kCzechName,
+                   kFrame,
+                   U"┌─┐│└┘n",
+                   true},
+        // KOI8-R has none of the Czech letters: each goes without its diacritic.
+        LocaleCase{"FullKoi8Xterm",
+                   {"LC_ALL=ru_RU.KOI8-R", "TERM=xterm-256color"},
+                   "KOI8-R",
+                   "Иван Novak",
+                   " Novak",
+                   U"áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ",
+                   U"acdeeinorstuuyzACDEEINORSTUUYZ",
+                   true},
         LocaleCase{"PosixLocale",
                    {"LC_CTYPE=POSIX", "TERM=xterm-256color"},
                    "",

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,6 +27,7 @@
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "support/charset_text.h"
+#include "support/code_page_mode.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
@@ -39,7 +41,8 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 const std::string kEntry = EntryKeys("Jan Novák");
-constexpr const char* kResultsCaption = "Vysledky pro zadanou osobu";
+// The caption without its first letters, which full Czech writes "Vý".
+constexpr const char* kResultsCaption = "sledky pro zadanou osobu";
 constexpr const char* kItemThree = "[ 3 ]";
 
 // The bytes the program prints for kEntry through a print command or into a file.
@@ -499,7 +502,9 @@ struct CharsetCase {
   const char* name;
   enum Kind { kCommand, kDefaultLp, kFile, kFifo, kDevice } kind;
   const char* charset;  // KALVIMORENA_PRINTER_CHARSET; null: not set
-  enum Form { kCp437, kUtf8, kLatin2 } form;
+  // kHeld: the bytes as the program holds them, code page 437, or 852 in full Czech.
+  enum Form { kHeld, kUtf8, kLatin2, kFoldedTo437 } form;
+  bool full = false;  // run in full Czech (KALVIMORENA_DIACRITICS=1)
 };
 
 void PrintTo(const CharsetCase& test, std::ostream* out) {
@@ -518,6 +523,7 @@ TEST_P(PrintoutCharset, FollowsThePrintersKindOrTheSetting) {
   if (test.charset != nullptr) {
     environment.push_back(std::string("KALVIMORENA_PRINTER_CHARSET=") + test.charset);
   }
+  environment.push_back(test.full ? "KALVIMORENA_DIACRITICS=1" : "KALVIMORENA_DIACRITICS");
   const fs::path file = dir_ / "paper";
   int reader = -1;
   int slave = -1;
@@ -599,9 +605,13 @@ TEST_P(PrintoutCharset, FollowsThePrintersKindOrTheSetting) {
   if (slave >= 0) close(slave);
   if (reader >= 0) close(reader);
 
-  const std::string expected = test.form == CharsetCase::kCp437  ? Cp437Printout()
-                               : test.form == CharsetCase::kUtf8 ? Utf8Printout(Cp437Printout())
-                                                                 : Latin2Printout(Cp437Printout());
+  std::optional<FullDiacriticsMode> full;
+  if (test.full) full.emplace();
+  const std::string held = test.full ? PrintedResults(kWorldlyEntry) : Cp437Printout();
+  const std::string expected = test.form == CharsetCase::kHeld     ? held
+                               : test.form == CharsetCase::kUtf8   ? Utf8Printout(held)
+                               : test.form == CharsetCase::kLatin2 ? Latin2Printout(held)
+                                                                   : FoldedTo437Printout(held);
   EXPECT_EQ(ReadableBytes(printed), ReadableBytes(expected));
 }
 
@@ -612,12 +622,21 @@ INSTANTIATE_TEST_SUITE_P(
         CharsetCase{"DefaultLp", CharsetCase::kDefaultLp, nullptr, CharsetCase::kUtf8},
         CharsetCase{"File", CharsetCase::kFile, nullptr, CharsetCase::kUtf8},
         CharsetCase{"Fifo", CharsetCase::kFifo, nullptr, CharsetCase::kUtf8},
-        CharsetCase{"Device", CharsetCase::kDevice, nullptr, CharsetCase::kCp437},
+        CharsetCase{"Device", CharsetCase::kDevice, nullptr, CharsetCase::kHeld},
         // A raw queue to a PC printer.
-        CharsetCase{"CommandCp437", CharsetCase::kCommand, "CP437", CharsetCase::kCp437},
+        CharsetCase{"CommandCp437", CharsetCase::kCommand, "CP437", CharsetCase::kHeld},
         CharsetCase{"DeviceUtf8", CharsetCase::kDevice, "UTF-8", CharsetCase::kUtf8},
         CharsetCase{"FileLatin2", CharsetCase::kFile, "ISO-8859-2", CharsetCase::kLatin2},
-        CharsetCase{"DeviceLatin2", CharsetCase::kDevice, "iso88592", CharsetCase::kLatin2}),
+        CharsetCase{"DeviceLatin2", CharsetCase::kDevice, "iso88592", CharsetCase::kLatin2},
+        // In full Czech: every letter in UTF-8 but on a device, which gets code page 437 with
+        // the letters it lacks folded; a setting gives the full text in its set.
+        CharsetCase{"FullCommand", CharsetCase::kCommand, nullptr, CharsetCase::kUtf8, true},
+        CharsetCase{"FullFile", CharsetCase::kFile, nullptr, CharsetCase::kUtf8, true},
+        CharsetCase{"FullFifo", CharsetCase::kFifo, nullptr, CharsetCase::kUtf8, true},
+        CharsetCase{"FullDevice", CharsetCase::kDevice, nullptr, CharsetCase::kFoldedTo437, true},
+        CharsetCase{"FullDeviceCp852", CharsetCase::kDevice, "CP852", CharsetCase::kHeld, true},
+        CharsetCase{"FullCommandLatin2", CharsetCase::kCommand, "ISO-8859-2", CharsetCase::kLatin2,
+                    true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A printout in a named set is one text: a set with a byte-order mark begins each printout

@@ -13,6 +13,7 @@
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "support/charset_text.h"
+#include "support/code_page_mode.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/printout_forms.h"
@@ -141,6 +142,85 @@ INSTANTIATE_TEST_SUITE_P(
                       // with the next character: once, and not as a letter it lacks.
                       LocaleCase{"Big5Hkscs", "zh_HK.BIG5-HKSCS", "BIG5-HKSCS", "", "Jan ê"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- In full Czech ----
+
+struct SwitchCase {
+  const char* name;
+  std::vector<std::string> arguments;    // with --reading 17.11.1989 and the name among them
+  std::vector<std::string> environment;  // KALVIMORENA_DIACRITICS set or removed
+  bool full;                             // the reading is in full Czech
+};
+
+void PrintTo(const SwitchCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+const char* const kCzechName = "Jiří Čermák";
+
+// The printout of 17.11.1989 for kCzechName, as a UTF-8 text file, in the default or in full.
+std::string ReadingOf17November1989(bool full) {
+  const std::string entry = EntryKeys(kCzechName);
+  if (!full) return AsTextFile(PrintedResults(entry));
+  FullDiacriticsMode mode;
+  return AsTextFile(PrintedResults(entry));
+}
+
+class DiacriticsSwitch : public ::testing::TestWithParam<SwitchCase> {};
+
+// The option and the environment each turn full Czech on; "0", empty and unset leave the
+// default. In full Czech the reading is the full printout in UTF-8, the name's every letter kept.
+TEST_P(DiacriticsSwitch, TurnsFullCzechOnForTheReading) {
+  const SwitchCase& test = GetParam();
+  PtyOptions options = ProgramOptions(test.environment);
+  options.arguments = test.arguments;
+  options.stdoutTarget = StreamTarget::kPipe;
+  options.stderrTarget = StreamTarget::kPipe;
+  PtySession session(options);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+  EXPECT_EQ(session.StdoutPipeText(), ReadingOf17November1989(test.full));
+  EXPECT_EQ(session.StderrPipeText(), "");
+  EXPECT_EQ(session.BytesReceived(), 0u);
+  if (test.full) {
+    EXPECT_NE(session.StdoutPipeText().find("V minulém životě jste byl MUŽ!"), std::string::npos);
+    EXPECT_NE(session.StdoutPipeText().find(kCzechName), std::string::npos);
+  }
+}
+
+const std::vector<std::string> kReading = {"--reading", "17.11.1989", kCzechName};
+std::vector<std::string> WithOption(std::vector<std::string> arguments, std::size_t at) {
+  arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(at), "--diacritics");
+  return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DiacriticsSwitch,
+    ::testing::Values(
+        SwitchCase{"Option", WithOption(kReading, 0), {"KALVIMORENA_DIACRITICS"}, true},
+        SwitchCase{"OptionAfterTheDate", WithOption(kReading, 2), {"KALVIMORENA_DIACRITICS"}, true},
+        SwitchCase{"EnvironmentOne", kReading, {"KALVIMORENA_DIACRITICS=1"}, true},
+        SwitchCase{"EnvironmentZeroAndOption",
+                   WithOption(kReading, 0),
+                   {"KALVIMORENA_DIACRITICS=0"},
+                   true},
+        SwitchCase{"EnvironmentZero", kReading, {"KALVIMORENA_DIACRITICS=0"}, false},
+        SwitchCase{"EnvironmentEmpty", kReading, {"KALVIMORENA_DIACRITICS="}, false},
+        SwitchCase{"Unset", kReading, {"KALVIMORENA_DIACRITICS"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A Latin-2 locale gets the full reading in Latin-2, which has every Czech letter; the name
+// given in Latin-2 keeps its letters.
+TEST(FullReading, InALatin2LocaleIsInLatin2) {
+  PtyOptions options = ProgramOptions(
+      {"LC_ALL=cs_CZ.ISO-8859-2", "LOCPATH=" KALVIMORENA_TEST_LOCALES, "KALVIMORENA_DIACRITICS=1"});
+  options.arguments = {"--reading", "17.11.1989", InCharset("ISO-8859-2", kCzechName)};
+  options.stdoutTarget = StreamTarget::kPipe;
+  options.stderrTarget = StreamTarget::kPipe;
+  PtySession session(options);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+  EXPECT_EQ(session.StdoutPipeText(), InCharset("ISO-8859-2", ReadingOf17November1989(true)));
+  EXPECT_EQ(session.StderrPipeText(), "");
+}
 
 // A reading that cannot be written says why, and fails.
 TEST(Reading, AFailedWriteIsReported) {

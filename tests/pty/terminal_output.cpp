@@ -6,7 +6,7 @@
 
 #include "support/readable_bytes.h"
 #include "support/utf8.h"
-#include "text/cp437.h"
+#include "text/code_page.h"
 
 // Kept to this file: term.h defines macros named like everyday words.
 #include <term.h>
@@ -27,9 +27,10 @@ std::string Parameterised(const std::string& format, int value) {
   return result != nullptr ? result : "";
 }
 
+// A character of the code page the cells hold in this process (852 under FullDiacriticsMode).
 bool IsGlyph(char32_t code) {
-  return std::find(std::begin(text::kCp437ToUnicode), std::end(text::kCp437ToUnicode), code) !=
-         std::end(text::kCp437ToUnicode);
+  const char32_t* characters = text::CellCharacters();
+  return std::find(characters, characters + 256, code) != characters + 256;
 }
 
 // Checks one SGR's parameters; empty when they are all listed.
@@ -168,7 +169,7 @@ std::vector<std::string> UnlistedOutput(std::string_view output, const TypeFacts
       continue;
     }
     if (!IsGlyph(character->code)) {
-      report(i, character->length, "character that is no code page 437 glyph");
+      report(i, character->length, "character that is no glyph of the cells' code page");
     }
     i += character->length;
   }

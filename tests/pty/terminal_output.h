@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a terminal type lists, asked of terminfo apart from the program, and a check of a
-// program's output against it: every byte on its way to the terminal is either a code page 437
-// glyph in UTF-8 or a control sequence the type lists.
+// program's output against it: every byte on its way to the terminal is either a glyph of the
+// cells' code page (437, or 852 in full Czech) in UTF-8 or a control sequence the type lists.
 #pragma once
 
 #include <string>
@@ -31,8 +31,8 @@ struct TypeFacts {
 TypeFacts FactsOf(const std::string& term);
 
 // What in `output` the type does not list: control sequences (24-bit colour allowed when
-// `trueColour`), raw control bytes, malformed UTF-8, characters that are no code page 437
-// glyph. Each item names the thing and its byte offset; empty when all is well.
+// `trueColour`), raw control bytes, malformed UTF-8, characters that are no glyph of the
+// cells' code page. Each item names the thing and its byte offset; empty when all is well.
 std::vector<std::string> UnlistedOutput(std::string_view output, const TypeFacts& facts,
                                         bool trueColour);
 // For a failure message: how many items UnlistedOutput found, and the first few.

@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/menu_texts.h"
+#include "entry/form_labels.h"
 #include "reckoning/full_result_texts.h"
 #include "reckoning/full_task_lines.h"
 #include "reckoning/full_trait_lines.h"
+#include "report/result_labels.h"
 #include "support/utf8.h"
 #include "text/cp852.h"
 
@@ -35,6 +38,15 @@ void Write(const Table& table) {
   for (std::string_view text : texts) Write(text);
 }
 
+// The labels of the screens and the printout: the full wording of each, both sexes' of those
+// worded by the sex of the past life.
+void Write(std::initializer_list<text::Wording> labels) {
+  for (const text::Wording& label : labels) Write(label.full);
+}
+void Write(std::initializer_list<report::BySex> labels) {
+  for (const report::BySex& label : labels) Write({label.male, label.female});
+}
+
 }  // namespace
 
 int main() {
@@ -46,5 +58,13 @@ int main() {
   Write(reckoning::full::TraitLines);
   Write(reckoning::full::WomansTraitLines);
   Write(reckoning::full::TaskLines);
+  Write({app::kInformationCaption, app::kInformationLine, app::kMenuCaption, app::kItemEntry,
+         app::kItemScreen, app::kItemPrinter, app::kItemQuit, app::kFarewellCaption,
+         app::kFarewell});
+  Write({entry::kFormCaption, entry::kDayLabel, entry::kMonthLabel, entry::kYearLabel,
+         entry::kNameLabel, entry::kDiagnostic});
+  Write({report::kResultsCaption, report::kNameLabel, report::kBirthDateLabel,
+         report::kOccupationHeading, report::kTraitsHeading, report::kTasksHeading});
+  Write({report::kSexLabel, report::kBornLabel, report::kPlaceHeading});
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

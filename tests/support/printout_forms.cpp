@@ -4,26 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string_view>
+#include <utility>
 
+#include "support/charset_text.h"
 #include "support/cp437_text.h"
 #include "support/utf8.h"
-#include "text/cp437.h"
+#include "text/code_page.h"
 
 namespace testing_support {
 
-std::string Utf8Printout(const std::string& cp437) {
+std::string Utf8Printout(const std::string& paper) {
+  const char32_t* characters = text::CellCharacters();
   std::string utf8;
-  for (const char byte : cp437) {
+  for (const char byte : paper) {
     if (byte == '\r' || byte == '\n') {
       utf8 += byte;
     } else {
-      AppendUtf8(utf8, text::kCp437ToUnicode[static_cast<unsigned char>(byte)]);
+      AppendUtf8(utf8, characters[static_cast<unsigned char>(byte)]);
     }
   }
   return utf8;
 }
 
 std::string Latin2Printout(const std::string& cp437) {
+  // Every letter of the full texts is in Latin-2.
+  if (text::FullDiacritics()) return InCharset("ISO-8859-2", Utf8Printout(cp437));
   // ñ and α are not in Latin-2: the letter without its diacritic, and "?".
   static const std::map<std::string, std::string> kLatin2 = {
       {Cp437("é"), "\xE9"}, {Cp437("á"), "\xE1"}, {Cp437("í"), "\xED"}, {Cp437("ó"), "\xF3"},
@@ -40,6 +46,29 @@ std::string Latin2Printout(const std::string& cp437) {
     }
   }
   return text;
+}
+
+std::string FoldedTo437Printout(const std::string& cp852) {
+  static const std::pair<std::string_view, std::string_view> kFolds[] = {
+      {"č", "c"}, {"ď", "d"}, {"ě", "e"}, {"ň", "ñ"}, {"ř", "r"}, {"š", "s"},
+      {"ť", "t"}, {"ů", "u"}, {"ý", "y"}, {"ž", "z"}, {"Á", "A"}, {"Č", "C"},
+      {"Ď", "D"}, {"Ě", "E"}, {"Í", "I"}, {"Ň", "Ñ"}, {"Ó", "O"}, {"Ř", "R"},
+      {"Š", "S"}, {"Ť", "T"}, {"Ú", "U"}, {"Ů", "U"}, {"Ý", "Y"}, {"Ž", "Z"},
+  };
+  std::string text;
+  for (const char byte : cp852) {
+    if (byte == '\r' || byte == '\n') {
+      text += byte;
+    } else {
+      AppendUtf8(text, text::kCp852ToUnicode[static_cast<unsigned char>(byte)]);
+    }
+  }
+  for (const auto& [letter, folded] : kFolds) {
+    for (std::size_t at; (at = text.find(letter)) != std::string::npos;) {
+      text.replace(at, letter.size(), folded);
+    }
+  }
+  return Cp437(text);
 }
 
 }  // namespace testing_support

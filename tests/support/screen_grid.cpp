@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/utf8.h"
-#include "text/cp437.h"
+#include "text/code_page.h"
 
 namespace testing_support {
 
@@ -100,10 +100,11 @@ std::string DescribeCell(const GridCell& cell) {
 
 Grid GridFromScreenCells(const std::uint8_t* cells) {
   Grid grid;
+  const char32_t* characters = text::CellCharacters();
   for (int row = 0; row < kGridRows; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
       const std::uint8_t* pair = cells + (row * kGridColumns + column) * 2;
-      grid.cells[row][column] = {text::kCp437ToUnicode[pair[0]], pair[1]};
+      grid.cells[row][column] = {characters[pair[0]], pair[1]};
     }
   }
   return grid;

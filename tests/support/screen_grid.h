@@ -12,8 +12,8 @@
 //   legend: a=71 b=01 c=5F
 //   cursor: 49,13
 //
-// The character rows hold each cell's character as the screen shows it (the code page 437
-// byte translated to Unicode). The attribute rows hold one key per cell; the legend line maps
+// The character rows hold each cell's character as the screen shows it (the cell's byte
+// translated to Unicode from the cells' code page, 437 or in the full-diacritics mode 852). The attribute rows hold one key per cell; the legend line maps
 // every key used to the cell's attribute byte in two hex digits (foreground bits 0..3,
 // background bits 4..6, blink bit 7). Keys are any printable ASCII other than blank and '|';
 // the writer hands them out as a, b, c ... in the order the attributes first appear and adds a
@@ -69,7 +69,8 @@ struct ScreenImage {
   std::optional<CursorPosition> cursor;
 };
 
-// The 4000-byte cell model (character byte, attribute byte per cell, row by row).
+// The 4000-byte cell model (character byte, attribute byte per cell, row by row), read in the
+// code page the cells hold now.
 Grid GridFromScreenCells(const std::uint8_t* cells);
 
 // "blue on light grey", "yellow on red, blinking": for failure messages and the legend.

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// The texts of the main menu and of the farewell box, in both of the program's writings
+// (text/code_page.h).
+#pragma once
+
+#include "text/code_page.h"
+
+namespace app {
+
+using text::operator""_cp437;
+using text::operator""_cp852;
+
+inline constexpr text::Wording kInformationCaption = {" Informace... "_cp437,
+                                                      " Informace... "_cp852};
+inline constexpr text::Wording kInformationLine = {
+    "Program pro vypocet minulych zivotu a ukolu tohoto zivota"_cp437,
+    "Program pro výpočet minulých životů a úkolů tohoto života"_cp852};
+inline constexpr text::Wording kMenuCaption = {" Hlavni nabidka "_cp437, " Hlavní nabídka "_cp852};
+inline constexpr text::Wording kItemEntry = {" [ 1 ]   Zadání data narození..."_cp437,
+                                             " [ 1 ]   Zadání data narození..."_cp852};
+inline constexpr text::Wording kItemScreen = {" [ 2 ]   Vysledky na obrazovku..."_cp437,
+                                              " [ 2 ]   Výsledky na obrazovku..."_cp852};
+inline constexpr text::Wording kItemPrinter = {" [ 3 ]   Vysledky na tiskárnu..."_cp437,
+                                               " [ 3 ]   Výsledky na tiskárnu..."_cp852};
+inline constexpr text::Wording kItemQuit = {" [ 0 ]   Ukoncení programu"_cp437,
+                                            " [ 0 ]   Ukončení programu"_cp852};
+inline constexpr text::Wording kFarewellCaption = {"  Hlásení  "_cp437, "  Hlášení  "_cp852};
+// "Na shledanou" is two words today: the blank it gains comes out of the gap before the smile,
+// which keeps its place.
+inline constexpr text::Wording kFarewell = {"  Nashledanou príste    ;-)))  "_cp437,
+                                            "  Na shledanou příště   ;-)))  "_cp852};
+static_assert(kFarewell.plain.size() == kFarewell.full.size());
+
+}  // namespace app
