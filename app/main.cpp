@@ -12,9 +12,14 @@
 
 #include "app/reading.h"
 #include "app/shell.h"
+#include "console/host_registry.h"
 #include "console/messages.h"
-#include "console/plain_output.h"
 #include "console/quoted_text.h"
+#include "platform/no_screen.h"
+#include "platform/plain_output.h"
+#include "platform/printer_charset.h"
+#include "platform/printer_choice.h"
+#include "platform/terminal.h"
 #include "text/code_page.h"
 
 #ifndef KALVIMORENA_VERSION
@@ -109,6 +114,11 @@ constexpr option kOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+// The program on its terminal: the printer's character set is read before the terminal is taken,
+// as a wrong one refuses the start.
+constexpr console::HostChoice kTerminal = {&console::TakePrinterCharset, &console::StartTerminal,
+                                           &console::OpenPrinterDevice};
+
 // Czech with every diacritic, from the environment: "1" turns it on; "0", empty or unset
 // leave the default.
 void TakeDiacriticsFromEnvironment() {
@@ -121,6 +131,7 @@ void TakeDiacriticsFromEnvironment() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  console::ChooseHost(kTerminal);
   TakeDiacriticsFromEnvironment();
   if (argc <= 1) app::MainMenu();
 
@@ -167,7 +178,8 @@ int main(int argc, char** argv) {
   // Operands: only a reading's name.
   const int operands = argc - optind;
   if (date != nullptr && operands <= 1) {
-    return app::WriteReading(date, operands == 1 ? argv[optind] : "");
+    console::ChooseHost(console::WithoutScreen(operands == 1 ? argv[optind] : ""));
+    return app::WriteReading(date);
   }
   if (operands > 0) {
     console::Complain("extra operand '%s'",

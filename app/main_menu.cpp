@@ -19,6 +19,11 @@ namespace {
 constexpr std::string_view kBanner = "   KALVIMORENA v2.2   "_cp437;
 constexpr unsigned kFarewellMs = 700;
 
+// The menu's keys are digits; a letter counts in either case.
+constexpr char ToUpperAscii(char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
 void PaintMenu() {
   using namespace console;
   screen::DrawTitleBar(kBanner, 1, 7, 177);

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/reading.h"
 
-#include <cstring>
 #include <string_view>
 
-#include "console/charset.h"
 #include "console/host_registry.h"
-#include "console/key_decoder.h"
 #include "console/messages.h"
-#include "console/plain_output.h"
 #include "console/quoted_text.h"
 #include "console/services.h"
-#include "console/terminal_charset.h"
+#include "console/typed_name.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/compute_past_life.h"
 #include "report/results.h"
@@ -82,64 +78,16 @@ bool TakeDate(const char* date) {
   return true;
 }
 
-// The name as the form takes it when typed: in the locale's character set, each character
-// decoded as a key, what the form's line leaves out (keys without a character, control keys)
-// dropped, cut to the field's length.
-text::Text TypedName(const char* name) {
-  console::KeyDecoder keys;
-  text::Text typed;
-  auto take = [&](const std::uint8_t* utf8, std::size_t count) {
-    keys.Feed(utf8, count);
-    std::uint8_t code = 0;
-    while (keys.Pop(code)) {
-      if (code == 0) {
-        keys.Pop(code);  // a key's second part
-      } else if (code >= 32 && code != 127 && typed.length < reckoning::kMaxNameLength) {
-        typed.Append(static_cast<char>(code));
-      }
-    }
-  };
-  console::CharsetDecoder locale;
-  if (const char* charset = console::LocaleCharset()) locale.Open(charset);
-  // A piece at a time, so that the key decoder's queue never fills.
-  constexpr std::size_t kPiece = 128;
-  const auto* rest = reinterpret_cast<const std::uint8_t*>(name);
-  for (std::size_t left = std::strlen(name); left > 0;) {
-    const std::size_t piece = left < kPiece ? left : kPiece;
-    if (locale.IsOpen()) {
-      std::uint8_t utf8[(kPiece + console::CharsetDecoder::kMaxHeld) * 3];
-      take(utf8, locale.Decode(rest, piece, utf8, sizeof utf8));
-    } else {
-      take(rest, piece);
-    }
-    rest += piece;
-    left -= piece;
-  }
-  if (locale.IsOpen()) {
-    // The name's last letter, which a set that joins letters with combining marks (CP1258)
-    // holds back for a mark that does not come.
-    std::uint8_t utf8[8];
-    take(utf8, locale.Flush(utf8, sizeof utf8));
-  }
-  keys.Flush();
-  take(nullptr, 0);
-  return typed;
-}
-
 }  // namespace
 
-int WriteReading(const char* date, const char* name) {
+int WriteReading(const char* date) {
   if (!TakeDate(date)) return 2;
-  static console::NoScreenHost host;
-  static console::StandardOutputPrinter printer;
-  console::InstallHost(&host);
-  console::InstallPrinter(&printer);
   console::StartServices();
-  reckoning::record.name = TypedName(name);
+  reckoning::record.name = console::ReadTypedName(reckoning::kMaxNameLength);
   reckoning::ComputePastLife();
   report::PrintResults();
-  if (printer.Failure() != 0) {
-    console::Complain("write error: %s", console::ErrorText(printer.Failure()));
+  if (const int failure = console::CurrentPrinter().Failure()) {
+    console::Complain("write error: %s", console::ErrorText(failure));
     return 1;
   }
   return 0;

@@ -3,9 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,49 +14,27 @@
 #include <stdexcept>
 #include <thread>
 
+#include "pty/pty_launch.h"
+
 namespace bench {
-
-namespace {
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& text : strings) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-}  // namespace
 
 PtyChild::PtyChild(const std::vector<std::string>& argv,
                    const std::vector<std::string>& environment, int columns, int rows) {
-  winsize size{};
-  size.ws_col = static_cast<unsigned short>(columns);
-  size.ws_row = static_cast<unsigned short>(rows);
-  int slave = -1;
-  if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) {
-    throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
-  }
+  const testing_support::PseudoTerminal terminal =
+      testing_support::OpenPseudoTerminal(columns, rows);
+  master_ = terminal.master;
   // Everything the child needs is prepared before the clock starts.
   std::vector<std::string> arguments = argv;
   std::vector<std::string> variables = environment;
-  std::vector<char*> argp = Pointers(arguments);
-  std::vector<char*> envp = Pointers(variables);
+  std::vector<char*> argp = testing_support::ExecArray(arguments);
+  std::vector<char*> envp = testing_support::ExecArray(variables);
+  testing_support::ChildStart start;
+  start.argv = argp.data();
+  start.envp = envp.data();
 
   started_ = Clock::now();
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
-  if (pid_ == 0) {
-    setsid();
-    ioctl(slave, TIOCSCTTY, 0);
-    dup2(slave, STDIN_FILENO);
-    dup2(slave, STDOUT_FILENO);
-    dup2(slave, STDERR_FILENO);
-    if (slave > STDERR_FILENO) close(slave);
-    close(master_);
-    execve(argp[0], argp.data(), envp.data());
-    _exit(127);
-  }
-  close(slave);
+  pid_ = testing_support::StartOnTerminal(terminal, start);
+  close(terminal.slave);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
 

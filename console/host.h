@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The seam between the console services and the world outside the program.
 //
-// The real program installs the terminal host (terminal.cpp) and the printer device
-// (printer_device.cpp) in the registry (host_registry.h); tests install scripted ones that feed key
-// bytes, capture frames and printed bytes, and turn the program's end into a value they can check.
+// The program's main chooses the real ones, which the platform gives (the terminal and the
+// printer of KALVIMORENA_PRINTER, or those of the run without a screen), in the registry
+// (host_registry.h); tests install scripted ones that feed key bytes, capture frames and
+// printed bytes, and turn the program's end into a value they can check.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +43,9 @@ class PrinterDevice {
   virtual bool WriteLine(const std::uint8_t* bytes, std::size_t length) = 0;
   // The printout that the written lines belong to is complete. False when it failed.
   virtual bool EndPrintout() { return true; }
+  // The error number of the first line it could not write, where the printer tells one; 0
+  // while none failed.
+  virtual int Failure() const { return 0; }
 };
 
 }  // namespace console

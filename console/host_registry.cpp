@@ -4,9 +4,17 @@
 namespace console {
 
 namespace {
+HostChoice chosen;
 Host* host = nullptr;
 PrinterDevice* printer = nullptr;
 }  // namespace
+
+void ChooseHost(const HostChoice& choice) {
+  chosen = choice;
+}
+const HostChoice& ChosenHost() {
+  return chosen;
+}
 
 void InstallHost(Host* installed) {
   host = installed;

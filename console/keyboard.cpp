@@ -2,7 +2,7 @@
 #include "console/keyboard.h"
 
 #include "console/host_registry.h"
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 namespace console {
 
@@ -29,10 +29,6 @@ std::uint8_t GetKey() {
     }
   }
   return code;
-}
-
-char ToUpperAscii(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 
 }  // namespace console

@@ -4,7 +4,9 @@
 
 namespace console {
 
-// Brings the services up in their order: input/output runtime, console, printer channel.
+// Brings the services up in their order: input/output runtime, console, printer channel; the
+// host and the printer are the installed ones, else those the program's main chose
+// (host_registry.h).
 void StartServices();
 
 // Shows the screen, then waits; a signal taken meanwhile may end or suspend the program.
@@ -12,11 +14,5 @@ void PauseMs(unsigned milliseconds);
 // The terminal's bell, once.
 void Bell();
 [[noreturn]] void ExitProgram(int code);
-
-// An end by a signal's default action runs no destructors: what must be undone then besides the
-// terminal (the print job under way) is registered here. StartServices registers the printer's;
-// the host runs them all on such an end, the latest first.
-void AtSignalEnd(void (*undo)());
-void UndoForSignalEnd();
 
 }  // namespace console

@@ -54,7 +54,7 @@ void EditLine() {
       if (length > 0) EraseLastEcho();
     } else if (key == kEscape) {
       while (length > 0) EraseLastEcho();
-    } else if (key >= 32 && key != 127 && length < kMaxLineLength) {
+    } else if (IsLineCharacter(key) && length < kMaxLineLength) {
       echoed[length] = {cursorColumn, cursorRow, scrollCount};
       line[length++] = key;
       PutGlyph(key);

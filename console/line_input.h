@@ -10,6 +10,12 @@
 
 namespace console {
 
+// A key that a typed line keeps: one with a character, not a control key (Enter, Backspace and
+// Escape edit the line; the rest are dropped).
+constexpr bool IsLineCharacter(std::uint8_t key) {
+  return key >= 32 && key != 127;
+}
+
 std::int32_t ReadNumber(Channel channel);
 text::Text ReadText(Channel channel, int maxLength);
 void SkipLine(Channel channel);

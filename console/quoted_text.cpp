@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <cwctype>
 
-#include "console/terminal_charset.h"
+#include "console/locale.h"
 #include "text/utf8.h"
 
 namespace console {

@@ -2,7 +2,7 @@
 // Character sets at the program's edges: code page 437 characters written in other sets through
 // iconv, with their stand-ins where a set lacks them; typed bytes of such a set read back as
 // UTF-8; frame and shade glyphs in a terminal's line-drawing set; the locales that keep UTF-8.
-#include "console/charset.h"
+#include "platform/charset.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,11 @@
 #include <ostream>
 #include <string>
 
-#include "text/cp437.h"
-#include "console/line_drawing.h"
-#include "console/terminal_charset.h"
+#include "console/locale.h"
+#include "platform/line_drawing.h"
+#include "platform/terminal_charset.h"
 #include "support/readable_bytes.h"
+#include "text/cp437.h"
 
 namespace console {
 namespace {

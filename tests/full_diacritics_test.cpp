@@ -9,19 +9,20 @@
 #include <string_view>
 #include <vector>
 
-#include "console/charset.h"
-#include "console/printer_charset.h"
-#include "console/screen_writer.h"
 #include "console/services.h"
-#include "console/terminal_charset.h"
-#include "console/typed_text.h"
 #include "entry/enter_birth_data.h"
+#include "keys/typed_text.h"
+#include "platform/charset.h"
+#include "platform/printer_charset.h"
+#include "platform/screen_writer.h"
+#include "platform/terminal_charset.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/full_task_lines.h"
 #include "reckoning/full_trait_lines.h"
 #include "support/charset_text.h"
 #include "support/code_page_mode.h"
 #include "support/cp437_text.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/printout_forms.h"
 #include "support/readable_bytes.h"
@@ -70,13 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, FullScreens,
     ::testing::Values(
         // Back at the menu after an entry: every item offered.
-        ScreenCase{
-            "full_menu_after_entry.screen", {"1", "17\r11\r1989\rJiří Čermák\r", " "}, false},
+        ScreenCase{"full_menu_after_entry.screen", {"1", EntryKeys("Jiří Čermák"), " "}, false},
         // The form with its diagnostic line; ñ, which code page 852 lacks, is typed as n.
         ScreenCase{"full_entry_complete.screen", {"17\r", "11\r", "1989\r", "Řehoř Peña\r"}, true},
         ScreenCase{"full_farewell.screen", {"0"}, false},
         // A man's past life: three trait lines.
-        ScreenCase{"full_results_17_11_1989.screen", {"1", "17\r11\r1989\rJiří Čermák\r"}, false},
+        ScreenCase{"full_results_17_11_1989.screen", {"1", EntryKeys("Jiří Čermák")}, false},
         // A woman's: four trait lines, which speak of her.
         ScreenCase{"full_results_31_12_1989.screen", {"1", "31\r12\r1989\rEva Žďárská\r"}, false}),
     [](const auto& info) {
@@ -131,7 +131,7 @@ std::string WomanOn31December1989() {
 
 TEST(FullPrintout, AMansAndAWomansReadingInCodePage852) {
   FullDiacriticsMode full;
-  EXPECT_EQ(PrintedResults("17\r11\r1989\rJiří Čermák\r"), ManOn17November1989());
+  EXPECT_EQ(PrintedResults(EntryKeys("Jiří Čermák")), ManOn17November1989());
   EXPECT_EQ(PrintedResults("31\r12\r1989\rEva Žďárská\r"), WomanOn31December1989());
 }
 
@@ -164,7 +164,7 @@ TEST_P(FullPrinterKinds, TakeTheFullTextInTheirSet) {
 
   FakeHost host;
   FakePrinter paper;
-  TypeEntryThenPrint(host, "17\r11\r1989\rJiří Čermák\r");
+  TypeEntryThenPrint(host, EntryKeys("Jiří Čermák"));
   RunProgram(host, *console::InPrinterCharset(paper, test.path));
 
   const std::string utf8 = Utf8Printout(held);
@@ -194,10 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The default mode's device printout is the program's bytes as they are.
 TEST(DefaultPrintout, ADeviceTakesTheCodePage437BytesUnchanged) {
   console::TakePrinterCharset();
-  const std::string held = PrintedResults("17\r11\r1989\rJan Novák\r");
+  const std::string held = PrintedResults(EntryKeys("Jan Novák"));
   FakeHost host;
   FakePrinter paper;
-  TypeEntryThenPrint(host, "17\r11\r1989\rJan Novák\r");
+  TypeEntryThenPrint(host, EntryKeys("Jan Novák"));
   RunProgram(host, *console::InPrinterCharset(paper, "/dev/null"));
   EXPECT_EQ(paper.paper, held);
 }
@@ -235,7 +235,7 @@ TEST(FullTypedText, ANameTypedWithEveryCzechLetterIsKeptWhole) {
   FullDiacriticsMode full;
   FakeHost host;
   FakePrinter printer;
-  TypeEntry(host, "17\r11\r1989\rPříliš žluťoučký kůň úpěl ďábelské ódy ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ\r");
+  TypeEntry(host, EntryKeys("Příliš žluťoučký kůň úpěl ďábelské ódy ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ"));
   RunProgram(host, printer);
   EXPECT_EQ(std::string(reckoning::record.name.View()),
             Cp852("Příliš žluťoučký kůň úpěl ďábelské ódy ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ"));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The key decoder: terminal bytes in, PC key codes out (two-part keys as 0 and the scan code).
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -309,10 +309,10 @@ TEST(KeyDecoder, AWholeSequenceOfParametersIsDroppedHoweverLong) {
 TEST(KeyDecoder, EscapeThenTimeoutIsEscapeAndWhatFollowsIsReadAfresh) {
   KeyDecoder decoder;
   Feed(decoder, "\x1b");
-  EXPECT_TRUE(decoder.AwaitingMore());
+  EXPECT_GE(decoder.HoldTimeoutMs(), 0);
   EXPECT_TRUE(Drain(decoder).empty());
   decoder.Flush();
-  EXPECT_FALSE(decoder.AwaitingMore());
+  EXPECT_LT(decoder.HoldTimeoutMs(), 0);
   EXPECT_EQ(Drain(decoder), std::vector<int>{27});
   Feed(decoder, "[A");
   EXPECT_EQ(Drain(decoder), (std::vector<int>{'[', 'A'}));
@@ -347,7 +347,8 @@ TEST(KeyDecoder, AwaitsMoreOnlyWhileSomethingIsIncomplete) {
   for (const auto& c : cases) {
     KeyDecoder decoder;
     Feed(decoder, c.bytes);
-    EXPECT_EQ(decoder.AwaitingMore(), c.awaiting) << ::testing::PrintToString(KeyCase{c.bytes, {}});
+    EXPECT_EQ(decoder.HoldTimeoutMs() >= 0, c.awaiting)
+        << ::testing::PrintToString(KeyCase{c.bytes, {}});
   }
 }
 
@@ -384,7 +385,6 @@ TEST(KeyDecoder, WaitsLongerOnceASequenceHasBegun) {
     KeyDecoder decoder;
     Feed(decoder, c.bytes);
     EXPECT_EQ(decoder.HoldTimeoutMs(), c.timeout) << ::testing::PrintToString(KeyCase{c.bytes, {}});
-    EXPECT_EQ(decoder.AwaitingMore(), c.timeout >= 0);
   }
 }
 
@@ -401,7 +401,7 @@ TEST(KeyDecoder, ResetForgetsHeldBytesAndQueuedCodes) {
   KeyDecoder decoder;
   Feed(decoder, "xy\x1b");
   decoder.Reset();
-  EXPECT_FALSE(decoder.AwaitingMore());
+  EXPECT_LT(decoder.HoldTimeoutMs(), 0);
   std::uint8_t code = 0;
   EXPECT_FALSE(decoder.Pop(code));
   Feed(decoder, "b");

@@ -6,6 +6,7 @@
 #include "console/services.h"
 #include "reckoning/birth_record.h"
 #include "support/cp437_text.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST(MenuActions, TwoAndThreeDoNothingBeforeTheFirstEntry) {
 TEST(MenuActions, AfterAnEntryTheMenuOffersTwoAndThree) {
   FakeHost host;
   FakePrinter printer;
-  TypeEntry(host, "17\r11\r1989\rJan\r");
+  TypeEntry(host, EntryKeys("Jan"));
   RunProgram(host, printer);
   EXPECT_TRUE(app::dataEntered);
   EXPECT_TRUE(MatchesGoldenScreen(CurrentScreen(), GoldenScreenPath("menu_after_entry.screen")));
@@ -36,7 +37,7 @@ TEST(MenuActions, AfterAnEntryTheMenuOffersTwoAndThree) {
 TEST(MenuActions, TwoShowsTheSameReadingAgainAndThreePrintsIt) {
   FakeHost host;
   FakePrinter printer;
-  TypeEntry(host, "17\r11\r1989\rJan\r");
+  TypeEntry(host, EntryKeys("Jan"));
   host.Type("2");
   RunProgram(host, printer);  // waits at the second showing
   const ScreenImage shownAgain = CurrentScreen();
@@ -45,7 +46,7 @@ TEST(MenuActions, TwoShowsTheSameReadingAgainAndThreePrintsIt) {
   FakeHost first;
   FakePrinter unused;
   first.Type("1");
-  first.Type("17\r11\r1989\rJan\r");
+  first.Type(EntryKeys("Jan"));
   RunProgram(first, unused);  // waits at the first showing
   ScreenImage shownFirst = CurrentScreen();
   // The first showing stands over the entry form: only column 1 of row 13 (the diagnostic
@@ -56,7 +57,7 @@ TEST(MenuActions, TwoShowsTheSameReadingAgainAndThreePrintsIt) {
 
   FakeHost third;
   FakePrinter printer3;
-  TypeEntryThenPrint(third, "17\r11\r1989\rJan\r");
+  TypeEntryThenPrint(third, EntryKeys("Jan"));
   RunProgram(third, printer3);
   EXPECT_TRUE(ScreensMatch({shownAgain.grid, shownAgain.cursor}, CurrentScreen()))
       << "3 shows the same window, then prints";
@@ -66,7 +67,7 @@ TEST(MenuActions, TwoShowsTheSameReadingAgainAndThreePrintsIt) {
 TEST(MenuActions, ASecondEntryReplacesTheRecord) {
   FakeHost host;
   FakePrinter printer;
-  TypeEntry(host, "17\r11\r1989\rJan\r");
+  TypeEntry(host, EntryKeys("Jan"));
   TypeEntryThenPrint(host, "31\r12\r1989\rEva\r");
   host.Type(" ");
   host.Type("0");
@@ -82,7 +83,7 @@ TEST(MenuActions, TheSecondCodeOfAKeyThatLeftTheResultsReachesTheMenu) {
   FakeHost host;
   FakePrinter printer;
   host.Type("1");
-  host.Type("17\r11\r1989\rJan\r");
+  host.Type(EntryKeys("Jan"));
   host.Type(
       "\x1b"
       "b");  // Alt-B: 0 leaves the results, 48 is "0" at the menu

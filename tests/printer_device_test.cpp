@@ -3,7 +3,7 @@
 // a printer can, and print commands run once for each printout. The program runs over the
 // scripted terminal with the real printer installed; fake print commands are small shell
 // scripts that record their arguments and their standard input.
-#include "console/printer_device.h"
+#include "platform/printer_device.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -24,7 +24,9 @@
 #include <vector>
 
 #include "console/host.h"
-#include "console/print_command.h"
+#include "platform/print_command.h"
+#include "platform/printer_waits.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
 
@@ -37,7 +39,7 @@ namespace fs = std::filesystem;
 // a fake print command (a shell script) to start and end on a loaded machine.
 constexpr int kTestStallMs = 2000;
 
-constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
+const std::string kEntry = EntryKeys("Jan Novák");
 
 // A FIFO's reader that takes what comes as it comes, as a printer's would: all of it, or only
 // its first `limit` bytes, after which it closes the FIFO.
@@ -220,9 +222,9 @@ TEST_F(RealPrinter, ACommandsWordsArePlainArgumentsAndNothingIsInterpreted) {
   ASSERT_TRUE(command.WriteLine(reinterpret_cast<const std::uint8_t*>(bytes.data()), 5));
   ASSERT_TRUE(
       command.WriteLine(reinterpret_cast<const std::uint8_t*>(bytes.data()) + 5, bytes.size() - 5));
-  EXPECT_GT(command.JobId(), 0);
+  EXPECT_GT(command.JobForTests(), 0);
   EXPECT_TRUE(command.EndPrintout());
-  EXPECT_EQ(command.JobId(), -1);
+  EXPECT_EQ(command.JobForTests(), -1);
 
   ASSERT_EQ(Jobs(), 1);
   EXPECT_EQ(ReadFile(Job(1) / "args"), "-o\nraw\na;b\n$(touch\n" + pwned +

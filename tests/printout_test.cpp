@@ -8,6 +8,7 @@
 #include "reckoning/task_lines.h"
 #include "reckoning/trait_lines.h"
 #include "support/cp437_text.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 
 namespace {
@@ -64,7 +65,7 @@ struct Session {
 
 TEST(Printout, SeventeenthOfNovember1989) {
   Session s;
-  TypeEntryThenPrint(s.host, "17\r11\r1989\rJan Novák\r");
+  TypeEntryThenPrint(s.host, EntryKeys("Jan Novák"));
   RunProgram(s.host, s.printer);
   const std::string expected = Printout17November1989(Cp437("Jan Novák"));
   EXPECT_EQ(s.printer.paper, expected);
@@ -112,7 +113,7 @@ TEST(Printout, EmptyTraitAndTaskLinesAreLeftOutOn2May1900) {
 
 TEST(Printout, AnEightyCharacterNameGivesA106CharacterLine) {
   Session s;
-  TypeEntryThenPrint(s.host, "17\r11\r1989\r" + std::string(80, 'W') + "\r");
+  TypeEntryThenPrint(s.host, EntryKeys(std::string(80, 'W')));
   RunProgram(s.host, s.printer);
   const std::string& paper = s.printer.paper;
   ASSERT_EQ(paper.substr(0, 2), "\r\n");
@@ -123,7 +124,7 @@ TEST(Printout, AnEightyCharacterNameGivesA106CharacterLine) {
 
 TEST(Printout, TwoPrintoutsFollowOneAnotherOnThePaper) {
   Session s;
-  TypeEntryThenPrint(s.host, "17\r11\r1989\rJan\r", 2);
+  TypeEntryThenPrint(s.host, EntryKeys("Jan"), 2);
   RunProgram(s.host, s.printer);
   const std::string one = Printout17November1989("Jan");
   EXPECT_EQ(s.printer.paper, one + one);
@@ -132,7 +133,7 @@ TEST(Printout, TwoPrintoutsFollowOneAnotherOnThePaper) {
 
 TEST(Printout, TheResultsAreOnTheTerminalBeforeThePrinterCanKeepTheProgramWaiting) {
   Session s;
-  TypeEntryThenPrint(s.host, "17\r11\r1989\rJan\r");
+  TypeEntryThenPrint(s.host, EntryKeys("Jan"));
   int checked = 0;
   s.printer.onLine = [&] {
     ++checked;
@@ -144,7 +145,7 @@ TEST(Printout, TheResultsAreOnTheTerminalBeforeThePrinterCanKeepTheProgramWaitin
 
 TEST(Printout, TheScreenAloneNeverTouchesThePrinter) {
   Session s;
-  TypeEntry(s.host, "17\r11\r1989\rJan\r");
+  TypeEntry(s.host, EntryKeys("Jan"));
   s.host.Type("2");
   s.host.Type(" ");
   RunProgram(s.host, s.printer);
@@ -159,7 +160,7 @@ TEST(Printout, TheScreenAloneNeverTouchesThePrinter) {
 TEST(Printout, AFailedPrintoutIsAbandonedAndTheProgramCarriesOn) {
   Session s;
   s.printer.FailAtLine(5, 10);
-  TypeEntryThenPrint(s.host, "17\r11\r1989\rJan\r", 2);  // the first fails, the second is whole
+  TypeEntryThenPrint(s.host, EntryKeys("Jan"), 2);  // the first fails, the second is whole
   s.host.Type("x");
   s.host.Type("0");
   const RunResult result = RunProgram(s.host, s.printer);

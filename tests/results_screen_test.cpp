@@ -8,6 +8,7 @@
 #include "console/services.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/select_lines.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "text/cp437.h"
 
@@ -17,7 +18,7 @@ using namespace testing_support;
 
 struct ResultsCase {
   const char* golden;
-  const char* typed;  // day, month, year and name lines
+  std::string typed;  // day, month, year and name lines
   int traitRows;      // non-empty trait lines shown from row 15
 };
 
@@ -66,7 +67,7 @@ TEST_P(ResultsScreen, ShowsTheReadingRowForRowAndColourForColour) {
 // an empty third task line. 28.1.1901: an empty trait pair, a Monday.
 INSTANTIATE_TEST_SUITE_P(
     Dates, ResultsScreen,
-    ::testing::Values(ResultsCase{"results_17_11_1989.screen", "17\r11\r1989\rJan Novák\r", 3},
+    ::testing::Values(ResultsCase{"results_17_11_1989.screen", EntryKeys("Jan Novák"), 3},
                       ResultsCase{"results_31_12_1989.screen", "31\r12\r1989\rEva\r", 4},
                       ResultsCase{"results_2_5_1900.screen",
                                   "2\r5\r1900\rJosef Veliký Nejdelší "

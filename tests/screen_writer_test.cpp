@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "console/screen_writer.h"
+#include "platform/screen_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/charset.h"
-#include "console/terminal_charset.h"
+#include "platform/charset.h"
+#include "platform/terminal_charset.h"
 #include "support/readable_bytes.h"
 #include "support/utf8.h"
 #include "text/cp437.h"

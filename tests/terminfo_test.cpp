@@ -3,7 +3,7 @@
 // entry also lists how to undo it (the cursor hidden only where it can be shown again), autowrap
 // is switched off the ANSI way where a type wraps at once and lists no switch, and a type without
 // cursor addressing is known as one.
-#include "console/terminfo.h"
+#include "platform/terminfo.h"
 
 #include <gtest/gtest.h>
 

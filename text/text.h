@@ -15,7 +15,6 @@ struct Text {
   char chars[kCapacity] = {};
 
   constexpr Text() = default;
-  constexpr Text(std::string_view text) { Append(text); }
 
   constexpr std::string_view View() const { return {chars, length}; }
   constexpr operator std::string_view() const { return View(); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fuzz_host.h"
 
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 namespace fuzzing {
 
@@ -28,7 +28,7 @@ std::vector<std::uint8_t> KeysOf(const std::deque<std::string>& bursts) {
       decoder.Feed(&value, 1);
       drain();
     }
-    if (decoder.AwaitingMore()) decoder.Flush();
+    if (decoder.HoldTimeoutMs() >= 0) decoder.Flush();
     drain();
   }
   return keys;

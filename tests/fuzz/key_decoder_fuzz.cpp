@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
 #include "fuzz_check.h"
 #include "fuzz_host.h"
+#include "keys/key_decoder.h"
 
 namespace {
 
@@ -130,7 +130,8 @@ class Decoding {
         case Step::kReset: {
           decoder_.Reset();
           std::uint8_t code = 0;
-          Require(!decoder_.Pop(code) && !decoder_.AwaitingMore(), "a reset forgets everything");
+          Require(!decoder_.Pop(code) && decoder_.HoldTimeoutMs() < 0,
+                  "a reset forgets everything");
           break;
         }
         case Step::kKnownKey: {
@@ -165,7 +166,7 @@ class Decoding {
 
   void Pause() {
     decoder_.Flush();
-    Require(!decoder_.AwaitingMore(), "nothing is held over a pause");
+    Require(decoder_.HoldTimeoutMs() < 0, "nothing is held over a pause");
     Require(Drain() <= kMostHeldOverCodes, "a pause resolves only the bytes held");
   }
 

@@ -13,6 +13,7 @@
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "pty/terminal_output.h"
+#include "support/entry_keys.h"
 
 namespace testing_support {
 namespace {
@@ -35,7 +36,7 @@ TEST_P(TerminalTypeTest, ShowsTheSameCellsSendingOnlyWhatTheTypeLists) {
   EXPECT_EQ(session.AlternateScreen(), facts.alternateScreen);
   session.Send("1");
   EXPECT_TRUE(WaitForScreen(session, ModelScreen({"1"})));
-  session.Send("17\r11\r1989\rJan Novák\r");
+  session.Send(EntryKeys("Jan Novák"));
   EXPECT_TRUE(WaitForScreen(session, StageScreen(Stage::kResults)));
   session.Send(" ");
   std::vector<std::string> keys = KeysTo(Stage::kResults);

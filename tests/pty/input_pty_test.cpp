@@ -10,12 +10,13 @@
 #include <tuple>
 #include <vector>
 
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "pty/system_call_hold.h"
 #include "pty/terminal_output.h"
 #include "reckoning/birth_record.h"
+#include "support/entry_keys.h"
 
 namespace testing_support {
 namespace {
@@ -50,8 +51,8 @@ void PrintTo(const HostileCase& test, std::ostream* out) {
 }
 
 const HostileCase kCases[] = {
-    {"Name", {"1", "17\r11\r1989\r"}, kHostile + "\r"},
-    {"NameWithoutEnter", {"1", "17\r11\r1989\r"}, kHostile},
+    {"Name", {"1", kExampleDateKeys}, kHostile + "\r"},
+    {"NameWithoutEnter", {"1", kExampleDateKeys}, kHostile},
     {"Day", {"1"}, kHostile + "\r"},
     {"DayDigitsAmongSequences",
      {"1"},
@@ -103,7 +104,7 @@ TEST(LongName, IsCutToEightyCharacters) {
     name += static_cast<char>('A' + k % 26);
     if (k % 7 == 6) name += "\x1b[3" + std::to_string(k % 8) + "m\xff";
   }
-  const std::vector<std::string> bursts = {"1", "17\r11\r1989\r", name + "\r"};
+  const std::vector<std::string> bursts = {"1", kExampleDateKeys, name + "\r"};
 
   const ScreenImage model = ModelScreen(bursts);
   ASSERT_EQ(int{reckoning::record.name.length}, 80) << "the program's own record";

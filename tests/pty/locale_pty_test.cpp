@@ -16,6 +16,7 @@
 #include "pty/terminal_output.h"
 #include "support/charset_text.h"
 #include "support/code_page_mode.h"
+#include "support/entry_keys.h"
 
 namespace testing_support {
 namespace {
@@ -69,7 +70,7 @@ TEST_P(LocaleTest, ScreensInTheLocalesSetAndTypedLettersAsInUtf8) {
     return test.charset.empty() ? utf8 : InCharset(test.charset, utf8);
   };
 
-  const std::string entry = "17\r11\r1989\r" + test.typedName + "\r";
+  const std::string entry = EntryKeys(test.typedName);
   EXPECT_TRUE(WaitForScreen(session, Substituted(ModelScreen({}), test)));
   session.Send("1");
   EXPECT_TRUE(WaitForScreen(session, Substituted(ModelScreen({"1"}), test)));
@@ -101,7 +102,7 @@ TEST(LocaleEcho, ALetterTypedAloneIsEchoedAtOnce) {
   options.terminalCharset = "CP1258";
   PtySession session(options);
   LocaleCase frame{"", {}, "", "", "", kFrame, U"┌─┐│└┘ñ"};
-  const std::vector<std::string> keys = {"1", "17\r11\r1989\r", "N", "a"};
+  const std::vector<std::string> keys = {"1", kExampleDateKeys, "N", "a"};
   std::vector<std::string> sent;
   for (const std::string& key : keys) {
     session.Send(key);

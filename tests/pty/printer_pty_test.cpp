@@ -28,6 +28,7 @@
 #include "pty/pty_session.h"
 #include "support/charset_text.h"
 #include "support/code_page_mode.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
 #include "support/printout_forms.h"
@@ -39,7 +40,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
+const std::string kEntry = EntryKeys("Jan Novák");
 // The caption without its first letters, which full Czech writes "Vý".
 constexpr const char* kResultsCaption = "sledky pro zadanou osobu";
 constexpr const char* kItemThree = "[ 3 ]";
@@ -490,7 +491,7 @@ TEST_F(ProgramPrinting, TimeStoppedDoesNotCountAgainstTheStallLimit) {
 
 // The printout of an entry whose name has a letter Latin-2 lacks (ñ) and characters without a
 // letter (α) or only in Latin-2 (ß), in code page 437 as the program holds it.
-constexpr const char* kWorldlyEntry = "17\r11\r1989\rPeña Dvořák αß\r";
+const std::string kWorldlyEntry = EntryKeys("Peña Dvořák αß");
 
 const std::string& Cp437Printout() {
   static const std::string paper = PrintedResults(kWorldlyEntry);
@@ -644,7 +645,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct NamedSetCase {
   const char* name;
   const char* charset;
-  const char* entry;
+  std::string entry;
 };
 
 void PrintTo(const NamedSetCase& test, std::ostream* out) {
@@ -671,7 +672,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, PrintoutInNamedSet,
                          ::testing::Values(NamedSetCase{"Utf16", "UTF-16", kEntry},
                                            NamedSetCase{"Utf32", "UTF-32", kEntry},
                                            NamedSetCase{"Big5Hkscs", "BIG5-HKSCS",
-                                                        "17\r11\r1989\rJan ê\r"}),
+                                                        EntryKeys("Jan ê")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A set iconv does not know is refused at start, before the terminal is touched.

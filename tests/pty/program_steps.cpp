@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 
 namespace testing_support {
@@ -99,7 +100,7 @@ std::vector<std::string> KeysTo(Stage stage) {
     case Stage::kTypedLine:
       return {"1", "1"};
     case Stage::kResults:
-      return {"1", "17\r11\r1989\rJan Novák\r"};
+      return {"1", EntryKeys("Jan Novák")};
     case Stage::kFarewell:
       return {"0"};
   }

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "pty/pty_launch.h"
 #include "support/charset_text.h"
 #include "support/utf8.h"
 
@@ -76,13 +77,6 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& change
   }
   for (const std::string& change : changes) set(change);
   return environment;
-}
-
-std::vector<char*> PointerArray(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& text : strings) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
 }
 
 // ---- Colours back to PC colour numbers ----
@@ -250,6 +244,24 @@ void InheritState(const PtyOptions& options) {
   }
 }
 
+// What the child does between the launcher's setup and the exec: the job-control shell, or
+// the state the program inherits.
+struct LastStep {
+  const PtyOptions* options;
+  int terminal, commands, reports;
+  char* const* argv;
+  char* const* envp;
+
+  static void Run(void* context) {
+    const auto* step = static_cast<const LastStep*>(context);
+    if (step->options->jobControl) {
+      RunJobShell(step->terminal, step->commands, step->reports, *step->options, step->argv,
+                  step->envp);
+    }
+    InheritState(*step->options);
+  }
+};
+
 }  // namespace
 
 // ---- libvterm callbacks ----
@@ -314,15 +326,9 @@ std::string TermiosSettings(const termios& settings) {
 
 PtySession::PtySession(PtyOptions options)
     : answerQueries_(options.answerQueries), terminalCharset_(options.terminalCharset) {
-  master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) Fail("pseudo-terminal");
-  const char* slaveName = ptsname(master_);
-  if (slaveName == nullptr) Fail("ptsname");
-  slave_ = open(slaveName, O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (slave_ < 0) Fail("open terminal");
-  const winsize size{static_cast<unsigned short>(options.rows),
-                     static_cast<unsigned short>(options.columns), 0, 0};
-  ioctl(master_, TIOCSWINSZ, &size);
+  const PseudoTerminal terminal = OpenPseudoTerminal(options.columns, options.rows);
+  master_ = terminal.master;
+  slave_ = terminal.slave;
   settingsBefore_ = SettingsNow();
 
   vterm_ = vterm_new(options.rows, options.columns);
@@ -347,39 +353,29 @@ PtySession::PtySession(PtyOptions options)
   const int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
   const int devFull = open("/dev/full", O_RDWR | O_CLOEXEC);
   auto source = [&](StreamTarget target, int pipeEnd) {
-    return target == StreamTarget::kTerminal  ? slave_
+    return target == StreamTarget::kTerminal  ? -1
            : target == StreamTarget::kDevNull ? devNull
            : target == StreamTarget::kDevFull ? devFull
                                               : pipeEnd;
   };
-  const int streams[3] = {source(options.stdinTarget, inPipe[0]),
-                          source(options.stdoutTarget, outPipe[1]),
-                          source(options.stderrTarget, errPipe[1])};
 
   std::vector<std::string> argumentStrings{options.program};
   argumentStrings.insert(argumentStrings.end(), options.arguments.begin(), options.arguments.end());
   std::vector<std::string> environmentStrings = ChildEnvironment(options.environment);
-  std::vector<char*> argv = PointerArray(argumentStrings);
-  std::vector<char*> envp = PointerArray(environmentStrings);
+  std::vector<char*> argv = ExecArray(argumentStrings);
+  std::vector<char*> envp = ExecArray(environmentStrings);
 
-  pid_ = fork();
-  if (pid_ < 0) Fail("fork");
-  if (pid_ == 0) {
-    // Only async-signal-safe calls from here to exec.
-    setsid();
-    if (options.controllingTerminal) ioctl(slave_, TIOCSCTTY, 0);
-    for (int fd = 0; fd < 3; ++fd) dup2(streams[fd], fd);
-    for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (options.jobControl) {
-      RunJobShell(slave_, commandPipe[0], reportPipe[1], options, argv.data(), envp.data());
-    }
-    InheritState(options);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
+  LastStep last{&options, slave_, commandPipe[0], reportPipe[1], argv.data(), envp.data()};
+  ChildStart start;
+  start.argv = argv.data();
+  start.envp = envp.data();
+  start.streams[0] = source(options.stdinTarget, inPipe[0]);
+  start.streams[1] = source(options.stdoutTarget, outPipe[1]);
+  start.streams[2] = source(options.stderrTarget, errPipe[1]);
+  start.controllingTerminal = options.controllingTerminal;
+  start.lastStep = &LastStep::Run;
+  start.context = &last;
+  pid_ = StartOnTerminal(terminal, start);
   programPid_ = pid_;
 
   close(devNull);

@@ -14,6 +14,7 @@
 #include "pty/pty_session.h"
 #include "support/charset_text.h"
 #include "support/code_page_mode.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/printout_forms.h"
 #include "support/readable_bytes.h"
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     Dates, ReadingTest,
     ::testing::Values(
         // Twenty lines, the fourth trait line empty.
-        ReadingCase{"November1989", "17.11.1989", "17\r11\r1989\rJan Novák\r", "Jan Novák"},
+        ReadingCase{"November1989", "17.11.1989", EntryKeys("Jan Novák"), "Jan Novák"},
         // Eighteen lines, no name.
         ReadingCase{"May1900NoName", "2.5.1900", "2\r5\r1900\r\r", std::nullopt},
         // Twenty-one lines, a female record.
@@ -123,8 +124,7 @@ TEST_P(ReadingInLocaleTest, WritesTheLinesInTheLocalesCharacterSet) {
   options.stderrTarget = StreamTarget::kPipe;
   PtySession session(options);
   EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
-  const std::string printed =
-      AsTextFile(PrintedResults(std::string("17\r11\r1989\r") + test.readingName + "\r"));
+  const std::string printed = AsTextFile(PrintedResults(EntryKeys(test.readingName)));
   EXPECT_EQ(session.StdoutPipeText(), InCharset(test.charset, Folded(printed, test.folded)));
   EXPECT_EQ(session.StderrPipeText(), "");
 }
@@ -160,7 +160,7 @@ const char* const kCzechName = "Jiří Čermák";
 
 // The printout of 17.11.1989 for kCzechName, as a UTF-8 text file, in the default or in full.
 std::string ReadingOf17November1989(bool full) {
-  const std::string entry = std::string("17\r11\r1989\r") + kCzechName + "\r";
+  const std::string entry = EntryKeys(kCzechName);
   if (!full) return AsTextFile(PrintedResults(entry));
   FullDiacriticsMode mode;
   return AsTextFile(PrintedResults(entry));

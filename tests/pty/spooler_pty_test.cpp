@@ -23,6 +23,7 @@
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
+#include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
 #include "support/printout_forms.h"
@@ -36,7 +37,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr const char* kEntry = "17\r11\r1989\rJan Novák\r";
+const std::string kEntry = EntryKeys("Jan Novák");
 
 constexpr const char* kScheduler = "/usr/sbin/cupsd";
 constexpr const char* kTextFilter = "/usr/lib/cups/filter/texttotext";

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/terminfo.h"
+#include "platform/terminfo.h"
 
 namespace testing_support {
 

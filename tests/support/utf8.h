@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // UTF-8 both ways for the tests' own texts: golden screen files, rows read back from the
-// terminal emulator, expectations written as they read, and the bytes a program sends. Reading
-// is the program's own (text/utf8.h).
+// terminal emulator, expectations written as they read, and the bytes a program sends. The
+// encoding and decoding themselves are the program's own (text/utf8.h).
 #pragma once
 
 #include <cstddef>

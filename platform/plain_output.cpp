@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "platform/plain_output.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/locale.h"
+#include "platform/charset.h"
+#include "platform/output_text.h"
+
+namespace console {
+
+int WriteToStandardOutput(const char* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t written = write(STDOUT_FILENO, bytes, count);
+    if (written > 0) {
+      bytes += written;
+      count -= static_cast<std::size_t>(written);
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return written < 0 ? errno : EIO;
+    }
+  }
+  return 0;
+}
+
+StandardOutputPrinter::StandardOutputPrinter() {
+  if (const char* charset = LocaleCharset()) encoder_.Open(charset);
+}
+
+bool StandardOutputPrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
+  // The printer's carriage return and line feed become the line feed of a text file.
+  const bool ended = length >= 2 && bytes[length - 2] == '\r' && bytes[length - 1] == '\n';
+  if (ended) length -= 2;
+  // Room for the line's end, and for the way back to the set's initial state at each piece's end.
+  char encoded[1024 + kMaxCharacterBytes + 1];
+  CharsetEncoder* encoder = encoder_.IsOpen() ? &encoder_ : nullptr;
+  do {
+    std::size_t count = 0;
+    const std::size_t taken = EncodeOutputText(bytes, length, encoder, encoded,
+                                               sizeof encoded - kMaxCharacterBytes - 1, count);
+    bytes += taken;
+    length -= taken;
+    if (encoder != nullptr) {
+      const EncodedCharacter end = encoder->Finish();
+      std::memcpy(encoded + count, end.bytes, end.length);
+      count += end.length;
+    }
+    if (length == 0 && ended) encoded[count++] = '\n';
+    failure_ = WriteToStandardOutput(encoded, count);
+    if (failure_ != 0) return false;
+  } while (length > 0);
+  return true;
+}
+
+}  // namespace console

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#include "platform/printer_device.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/printer_waits.h"
+
+namespace console {
+
+DevicePrinter::DevicePrinter(const char* path, bool create)
+    // Non-blocking, so that opening a FIFO with no reader (or a device that waits) never holds
+    // up the program; the same flag lets a stalled write be timed. Close-on-exec, so that no
+    // print command holds the printer.
+    : path_(path), flags_(O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) {
+  if (create) flags_ |= O_CREAT | O_APPEND;  // a file there takes printouts one after another
+}
+
+DevicePrinter::~DevicePrinter() {
+  Close();
+}
+
+bool DevicePrinter::TryOpen() {
+  if (fd_ < 0) Open();
+  const bool there = fd_ >= 0;
+  if (!device_) Close();  // opened for each printout
+  return there;
+}
+
+void DevicePrinter::Open() {
+  fd_ = open(path_, flags_, 0666);
+  struct stat kind {};
+  const bool known = fd_ >= 0 && fstat(fd_, &kind) == 0;
+  device_ = known && S_ISCHR(kind.st_mode);
+  pipeLike_ = known && S_ISFIFO(kind.st_mode);
+}
+
+void DevicePrinter::Close() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
+bool DevicePrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
+  if (!inPrintout_) {
+    inPrintout_ = true;
+    failed_ = false;
+    if (fd_ < 0) Open();
+  }
+  if (failed_) return false;
+  failed_ = fd_ < 0 || !WriteWhole(fd_, bytes, length);
+  return !failed_;
+}
+
+bool DevicePrinter::EndPrintout() {
+  inPrintout_ = false;
+  bool whole = !failed_;
+  failed_ = false;
+  if (fd_ < 0 || (device_ && whole)) return whole;
+  // Closed with its last reader gone, a pipe takes what is left in it along. A printout that
+  // failed already waits for nothing more.
+  if (whole && pipeLike_) whole = WaitUntilRead(fd_) == Unread::kNone;
+  Close();
+  return whole;
+}
+
+}  // namespace console

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// A printer at a path: a printer device, a file or a FIFO (printer_choice.h says which is used).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "console/host.h"
+
+namespace console {
+
+// A printer device, a file or a FIFO at a path, opened at the first line of a printout; one
+// that cannot be opened fails the printout and is tried again at the next, so a printer
+// switched on (or a reader started) later is found.
+//   A character device (a printer port) stays open from one printout to the next while it
+//   works. Once a write to it failed (unplugged, off line) it is closed, and the next printout
+//   opens it afresh: a printer plugged in again is found.
+//   Anything else is closed at the end of each printout. A file is appended to, and made when
+//   missing: one removed or renamed meanwhile is made again at its path, and a run that prints
+//   nothing makes none. A FIFO is closed once its reader has taken every byte: bytes a reader
+//   left unread die with the printout instead of reaching the next reader, and a reader that
+//   quits early fails the printout.
+// A printout that failed waits for nothing more: it is closed at once.
+class DevicePrinter final : public PrinterDevice {
+ public:
+  // `path` must stay valid as long as the printer. `create`: a missing file is made; that is
+  // right for a path the user named, never for /dev/lp0. Nothing is opened yet.
+  DevicePrinter(const char* path, bool create);
+  ~DevicePrinter() override;
+  DevicePrinter(const DevicePrinter&) = delete;
+  DevicePrinter& operator=(const DevicePrinter&) = delete;
+
+  // Whether the printer is there, looked at ahead of the first printout: a device found stays
+  // open for it.
+  bool TryOpen();
+  bool IsOpen() const { return fd_ >= 0; }
+
+  bool WriteLine(const std::uint8_t* bytes, std::size_t length) override;
+  bool EndPrintout() override;
+
+ private:
+  void Open();
+  void Close();
+
+  const char* path_;
+  int flags_;
+  int fd_ = -1;
+  bool device_ = false;    // a character device, kept open while it works
+  bool pipeLike_ = false;  // a FIFO
+  bool inPrintout_ = false;
+  bool failed_ = false;  // this printout failed; cleared when the next one begins
+};
+
+}  // namespace console

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Waiting for a printer: the stall limit, counted in running time, and handing bytes to a
+// printer's descriptor or pipe while it takes them. Every such wait is a WaitReady (waits.h), so
+// it may end or suspend the program.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/waits.h"
+
+namespace console {
+
+// A printer that takes nothing for this long counts as failed, like one off line.
+inline constexpr int kPrinterStallMs = 10'000;
+// For tests only, so that a stalled printer fails quickly.
+void SetPrinterStallMsForTesting(int milliseconds);
+
+// How long a printer has taken nothing. It has stalled once it took nothing for the stall limit
+// of running time (RunningNow: time spent stopped does not count) since it last took something
+// or since the latest continue, whichever came later: a stop from outside (SIGSTOP, a debugger)
+// is not counted as time stopped, as its start is not known, but its end is.
+class StallWatch {
+ public:
+  StallWatch();
+  // The printer took something.
+  void Progress();
+  bool Stalled() const;
+  // The steady-clock time to look again at a printer that is being waited for: shortly, and
+  // never past the limit as it stands now.
+  Deadline NextLook() const;
+  // The steady-clock time the limit runs out, as far as known now (a stop or a continue moves
+  // it on).
+  Deadline End() const;
+
+ private:
+  Deadline progress_;  // running time
+};
+
+// Hands the bytes to a non-blocking descriptor, waiting while it takes them; the wait acts on
+// signals (WaitReady) and so may end or suspend the program. False when it refuses them, or
+// takes nothing for the stall limit.
+bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length);
+
+// Waits while bytes written into a pipe or FIFO are still unread, as long as its reader keeps
+// taking them; the wait may end or suspend the program, as WriteWhole's may.
+enum class Unread {
+  kNone,        // all read
+  kReaderGone,  // nothing reads the pipe any more; the bytes left in it are lost
+  kStalled,     // the reader took nothing for the stall limit
+};
+Unread WaitUntilRead(int fd);
+
+}  // namespace console

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: MIT
+#include "platform/signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace console {
+
+namespace {
+
+int wakePipe[2] = {-1, -1};
+
+volatile sig_atomic_t pendingInterrupt = 0;
+volatile sig_atomic_t pendingTerminate = 0;
+volatile sig_atomic_t pendingHangUp = 0;
+volatile sig_atomic_t pendingStop = 0;
+volatile sig_atomic_t pendingContinue = 0;
+volatile sig_atomic_t pendingResize = 0;
+
+// Read by the crash handler; set before it can run.
+int crashFd = -1;
+termios crashSettings;
+int crashInputFlags = -1;
+int crashOutputFlags = -1;
+volatile sig_atomic_t crashArmed = 0;
+const char* crashBytes = nullptr;
+std::size_t crashCount = 0;
+volatile sig_atomic_t crashJobGroup = 0;
+
+// The signals the program acts on where it waits. A background read or write of the terminal
+// (SIGTTIN, SIGTTOU) stops the program as Ctrl-Z does.
+constexpr int kNotedSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGTSTP,
+                                 SIGTTIN, SIGTTOU, SIGCONT, SIGWINCH};
+
+// Every other signal whose default action ends the process (the real-time ones besides, see
+// InstallSignalHandlers). SIGKILL cannot be caught, and SIGXFSZ is ignored instead.
+constexpr int kDeadlySignals[] = {SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+                                  SIGUSR1,   SIGSEGV, SIGUSR2, SIGALRM, SIGSTKFLT, SIGXCPU,
+                                  SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+
+void Note(int signal) {
+  const int savedErrno = errno;
+  switch (signal) {
+    case SIGINT:
+      pendingInterrupt = 1;
+      break;
+    case SIGTERM:
+      pendingTerminate = 1;
+      break;
+    case SIGHUP:
+      pendingHangUp = 1;
+      break;
+    case SIGTSTP:
+    case SIGTTIN:
+    case SIGTTOU:
+      pendingStop = 1;
+      break;
+    case SIGCONT:
+      pendingContinue = 1;
+      break;
+    case SIGWINCH:
+      pendingResize = 1;
+      break;
+  }
+  const char byte = 0;
+  [[maybe_unused]] ssize_t ignored = write(wakePipe[1], &byte, 1);
+  errno = savedErrno;
+}
+
+// Only async-signal-safe calls. SIGTTOU is blocked while it runs (see InstallSignalHandlers), so
+// a program dying in the background still restores the settings instead of stopping; the
+// descriptor is the terminal's non-blocking one, so a terminal that takes no output cannot hold
+// the end up either.
+void Die(int signal) {
+  // No print job outlives the program; its group is reaped by init once the program is gone.
+  if (const pid_t job = crashJobGroup; job > 0) kill(-job, SIGKILL);
+  if (crashArmed) {
+    crashArmed = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    [[maybe_unused]] ssize_t ignored = write(crashFd, crashBytes, crashCount);
+    tcsetattr(crashFd, TCSANOW, &crashSettings);
+    tcflush(crashFd, TCIFLUSH);  // keys typed ahead were the program's, not the shell's
+    if (crashInputFlags >= 0) fcntl(STDIN_FILENO, F_SETFL, crashInputFlags);
+    if (crashOutputFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, crashOutputFlags);
+  }
+  // The handler was installed to reset itself, so this raise takes the default action.
+  raise(signal);
+}
+
+bool Take(volatile sig_atomic_t& flag) {
+  if (!flag) return false;
+  flag = 0;
+  return true;
+}
+
+void Handle(int signal, void (*handler)(int), int flags, const sigset_t& mask) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_mask = mask;
+  action.sa_flags = flags;
+  sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+  if (wakePipe[0] < 0) {
+    if (pipe(wakePipe) == 0) {
+      for (int fd : wakePipe) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+      }
+    }
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  for (int signal : kNotedSignals) {
+    // A read or write refused to a background program must come back to the program's own
+    // wait, which then stops it; restarted, it would only be refused again.
+    const bool background = signal == SIGTTIN || signal == SIGTTOU;
+    Handle(signal, Note, background ? 0 : SA_RESTART, none);
+  }
+  Handle(SIGPIPE, SIG_IGN, 0, none);
+  Handle(SIGXFSZ, SIG_IGN, 0, none);
+  Handle(SIGCHLD, SIG_DFL, 0, none);
+
+  sigset_t backgroundOutput;
+  sigemptyset(&backgroundOutput);
+  sigaddset(&backgroundOutput, SIGTTOU);
+  for (int signal : kDeadlySignals)
+    Handle(signal, Die, SA_RESETHAND | SA_NODEFER, backgroundOutput);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+    Handle(signal, Die, SA_RESETHAND | SA_NODEFER, backgroundOutput);
+  }
+  // A parent that blocked signals (one forking from a thread with a full mask, say) must not
+  // keep Ctrl-C, a resize or a stop from the program. Only at the start: later calls may come
+  // while the program holds a signal back for a moment of its own.
+  static bool maskCleared = false;
+  if (!maskCleared) sigprocmask(SIG_SETMASK, &none, nullptr);
+  maskCleared = true;
+}
+
+int SignalWakeFd() {
+  return wakePipe[0];
+}
+
+bool SignalPending() {
+  return pendingInterrupt || pendingTerminate || pendingHangUp || pendingStop || pendingContinue ||
+         pendingResize;
+}
+
+int TakePendingSignal(SignalsToTake which) {
+  // Emptied before the flags are read: a signal noted after this wakes the next wait.
+  char drain[64];
+  while (read(wakePipe[0], drain, sizeof drain) > 0) {
+  }
+  if (Take(pendingInterrupt)) return SIGINT;
+  if (Take(pendingTerminate)) return SIGTERM;
+  if (Take(pendingHangUp)) return SIGHUP;
+  if (which == SignalsToTake::kEndsOnly) return 0;
+  if (Take(pendingStop)) return SIGTSTP;
+  if (Take(pendingContinue)) return SIGCONT;
+  if (Take(pendingResize)) return SIGWINCH;
+  return 0;
+}
+
+void DropPendingContinue() {
+  pendingContinue = 0;
+}
+
+void ArmCrashRestore(int fd, const termios* saved, const char* bytes, std::size_t count,
+                     int inputFlags, int outputFlags) {
+  crashArmed = 0;
+  if (saved == nullptr) return;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  crashFd = fd;
+  crashSettings = *saved;
+  crashInputFlags = inputFlags;
+  crashOutputFlags = outputFlags;
+  crashBytes = bytes;
+  crashCount = count;
+  // The handler may run between any two of these stores: it must see them all before the flag.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  crashArmed = 1;
+}
+
+void SetCrashJobGroup(pid_t group) {
+  crashJobGroup = group;
+}
+
+void UndoForSignalEnd() {
+  const pid_t job = crashJobGroup;
+  if (job <= 0) return;
+  crashJobGroup = 0;
+  // Until it is reaped the job's process group exists, even when its leader has ended.
+  kill(-job, SIGKILL);
+  int status = 0;
+  while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace console

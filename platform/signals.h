@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// Signals, turned into events the program's waits can watch for.
+//
+// Interrupt, termination, hang-up, the stops (Ctrl-Z, and a background read or write), continue
+// and resize are only noted by their handlers; the program acts on them where it waits
+// (waits.h), and what each means there is decided by the owner of the terminal, through the
+// signal policy it sets (Terminal::ServiceSignals, terminal.cpp). Every other signal whose
+// default action ends the process cannot wait: its handler puts the terminal back at once, ends
+// the print job and lets the signal take its default course.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <cstddef>
+
+namespace console {
+
+// Sets the handling of every signal the program relies on, whatever the parent left: the mask
+// empty, the noted and ending signals caught, SIGPIPE and SIGXFSZ ignored (a printer that went
+// away or a file past its size limit fails the write instead), SIGCHLD at its default so that
+// a print job's status can be waited for.
+void InstallSignalHandlers();
+// Readable while a noted signal waits to be taken.
+int SignalWakeFd();
+// Some noted signal has not been taken yet.
+bool SignalPending();
+
+enum class SignalsToTake {
+  kAll,
+  kEndsOnly,  // SIGINT, SIGTERM, SIGHUP: the rest stay noted
+};
+// The next noted signal (SIGINT first, then SIGTERM, SIGHUP, a stop as SIGTSTP, SIGCONT,
+// SIGWINCH), or 0. Empties the wake descriptor either way, so a wait that takes only ends does
+// not keep waking for the signals it leaves; SignalPending() still tells of them.
+int TakePendingSignal(SignalsToTake which = SignalsToTake::kAll);
+// Forget a noted SIGCONT (after the program resumed itself and redrew).
+void DropPendingContinue();
+
+// What a dying program puts back: `bytes` written to the terminal on `fd` (they must stay
+// valid), its settings, and the file status flags of standard input and output where the
+// program changed them (-1 where not). Passing a null `saved` disarms it.
+void ArmCrashRestore(int fd, const termios* saved, const char* bytes, std::size_t count,
+                     int inputFlags, int outputFlags);
+// The process group of a print job under way, killed when the program dies of a signal; 0 when
+// none runs. This is the one list of what a signal's end undoes besides the terminal.
+void SetCrashJobGroup(pid_t group);
+// For an end by a noted signal, whose default action runs no destructors (the host's, see
+// terminal.cpp): ends the print job under way, as a deadly signal's handler does, and reaps it.
+void UndoForSignalEnd();
+
+}  // namespace console

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include "platform/tty.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "platform/waits.h"
+
+namespace console {
+
+namespace {
+
+// The terminal opened again as `name`, non-blocking, when that is the terminal on standard
+// input and output; -1 otherwise.
+int OpenSameTerminal(const char* name) {
+  if (name == nullptr) return -1;
+  const int fd = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat own {
+  }, input{}, output{};
+  if (fstat(fd, &own) != 0 || fstat(kInputFd, &input) != 0 || fstat(kOutputFd, &output) != 0 ||
+      own.st_rdev != input.st_rdev || own.st_rdev != output.st_rdev) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+termios RawFrom(const termios& saved, bool controlling) {
+  termios raw = saved;
+  // No CR to NL, no flow control (^S/^Q are keys), no stripping of the eighth bit, no
+  // literal-next (^V).
+  raw.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | INPCK | PARMRK);
+  raw.c_lflag &= ~(ECHO | ECHONL | ICANON | IEXTEN);
+  // The frames are exact bytes: no output processing.
+  raw.c_oflag &= ~OPOST;
+  raw.c_cflag |= CS8;
+  // Ctrl-C and Ctrl-Z stay signals, so they act at any moment, whatever the program is doing;
+  // Ctrl-\ is an ordinary key rather than a core dump.
+  // Where no signal can reach the program the terminal would swallow Ctrl-C for nobody: it
+  // comes as its byte then (see TakeInterrupt).
+  // NOFLSH: the terminal empties no queue at the signal; the program drops the keys typed ahead
+  // itself when it gives the terminal back (Restore). Flushing, the line discipline lets go of
+  // the settings between the signal and its echo of the key, and a program quick to put the
+  // user's settings back (echo on) found "^C" echoed onto the screen it had just cleared.
+  raw.c_lflag |= ISIG | NOFLSH;
+  if (!controlling) raw.c_lflag &= ~ISIG;
+  raw.c_cc[VINTR] = 3;
+  raw.c_cc[VSUSP] = 26;
+  raw.c_cc[VQUIT] = _POSIX_VDISABLE;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+bool SetSettings(const termios& settings) {
+  BackgroundOutputHeld held;
+  while (tcsetattr(kInputFd, TCSANOW, &settings) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+int OpenOwnTerminal() {
+  const int byName = OpenSameTerminal(ttyname(kInputFd));
+  if (byName >= 0) return byName;
+  return OpenSameTerminal("/proc/self/fd/0");
+}
+
+bool InForeground() {
+  const pid_t foreground = tcgetpgrp(kInputFd);
+  return foreground < 0 || foreground == getpgrp();
+}
+
+Sent WriteToTerminal(int fd, const char* bytes, std::size_t count, bool leaving) {
+  const auto leaveBy = std::chrono::steady_clock::now() + kLeavingWait;
+  while (count > 0) {
+    const ssize_t written = write(fd, bytes, count);
+    if (written > 0) {
+      bytes += written;
+      count -= static_cast<std::size_t>(written);
+      continue;
+    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EAGAIN) {
+      short ready = 0;
+      if (leaving) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            leaveBy - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return Sent::kTimedOut;
+        pollfd room{fd, POLLOUT, 0};
+        if (poll(&room, 1, static_cast<int>(left.count())) > 0) ready = room.revents;
+      } else {
+        ready = WaitReady(fd, POLLOUT);
+      }
+      // A hang-up shows in the next write.
+      if ((ready & (POLLERR | POLLNVAL)) == 0) continue;
+    }
+    return Sent::kGone;
+  }
+  return Sent::kWhole;
+}
+
+void TerminalSize(int& columns, int& rows) {
+  winsize size{};
+  if (ioctl(kOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    columns = size.ws_col;
+    rows = size.ws_row;
+  }
+}
+
+}  // namespace console

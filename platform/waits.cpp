@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "platform/waits.h"
+
+#include <poll.h>
+
+#include <cerrno>
+
+#include "platform/signals.h"
+
+namespace console {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::duration timeStopped{};
+Clock::time_point latestContinue{};
+SignalPolicy signalPolicy = nullptr;
+
+}  // namespace
+
+Deadline RunningNow() {
+  return Clock::now() - timeStopped;
+}
+
+Deadline SteadyFrom(Deadline running) {
+  return running + timeStopped;
+}
+
+bool Passed(Deadline running) {
+  return RunningNow() >= running;
+}
+
+void CountTimeStopped(Clock::duration stopped) {
+  timeStopped += stopped;
+}
+
+void CountContinue() {
+  latestContinue = Clock::now();
+}
+
+Clock::time_point LatestContinue() {
+  return latestContinue;
+}
+
+void SetSignalPolicy(SignalPolicy takeSignals) {
+  signalPolicy = takeSignals;
+}
+
+short WaitReady(int fd, short events, Deadline deadline) {
+  for (;;) {
+    // Signals left noted while a frame went out are acted upon at the next wait.
+    if (signalPolicy != nullptr && SignalPending()) signalPolicy();
+    const auto now = Clock::now();
+    int timeout = -1;
+    if (deadline != Deadline::max()) {
+      if (now >= deadline) return 0;
+      // Round up, so a wait never ends a moment early and spins.
+      timeout =
+          static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
+    }
+    pollfd waits[2] = {{signalPolicy != nullptr ? SignalWakeFd() : -1, POLLIN, 0}, {fd, events, 0}};
+    const int count = poll(waits, fd >= 0 ? 2 : 1, timeout);
+    if (count < 0 && errno != EINTR) return POLLERR;
+    if (waits[0].revents & POLLIN) signalPolicy();
+    if (fd >= 0 && waits[1].revents != 0) return waits[1].revents;
+  }
+}
+
+short WaitReady(int fd, short events) {
+  return WaitReady(fd, events, Deadline::max());
+}
+
+}  // namespace console
