@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "console/messages.h"
 #include "console/plain_output.h"
+#include "console/quoted_text.h"
 
 #ifndef KALVIMORENA_VERSION
 #error "KALVIMORENA_VERSION must be defined by the build (the project's version)"
@@ -20,6 +21,7 @@
 namespace {
 
 using console::ForTranslation;
+using console::Quoted;
 using console::Translated;
 
 // The help, in parts so that a translator meets them one at a time.
@@ -118,19 +120,23 @@ int main(int argc, char** argv) {
       case kReading:
         date = optarg;
         break;
+      // What the user gave is echoed quoted: a control character in it never reaches the
+      // terminal as one.
       case ':':
-        console::Complain("option '%s' requires an argument", argv[optind - 1]);
+        console::Complain("option '%s' requires an argument", Quoted(argv[optind - 1]).text);
         return UsageError();
       default:
         if (optopt == 0) {
-          console::Complain("unrecognised option '%s'", argv[optind - 1]);
+          console::Complain("unrecognised option '%s'", Quoted(argv[optind - 1]).text);
         } else if (optopt == 'h' || optopt == 'V') {
           // Only the long forms can be given an argument: --help=x.
           const char* given = argv[optind - 1];
+          const console::QuotedText name = Quoted({given, std::strcspn(given, "=")});
           console::Complain("option '%.*s' does not take an argument",
-                            static_cast<int>(std::strcspn(given, "=")), given);
+                            static_cast<int>(std::strlen(name.text)), name.text);
         } else {
-          console::Complain("invalid option -- '%c'", optopt);
+          const char letter = static_cast<char>(optopt);
+          console::Complain("invalid option -- '%s'", Quoted({&letter, 1}).text);
         }
         return UsageError();
     }
@@ -142,7 +148,8 @@ int main(int argc, char** argv) {
     return app::WriteReading(date, operands == 1 ? argv[optind] : "");
   }
   if (operands > 0) {
-    console::Complain("extra operand '%s'", argv[date != nullptr ? optind + 1 : optind]);
+    console::Complain("extra operand '%s'",
+                      Quoted(argv[date != nullptr ? optind + 1 : optind]).text);
     return UsageError();
   }
   app::MainMenu();

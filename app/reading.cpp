@@ -9,6 +9,7 @@
 #include "console/key_decoder.h"
 #include "console/messages.h"
 #include "console/plain_output.h"
+#include "console/quoted_text.h"
 #include "console/services.h"
 #include "console/terminal_charset.h"
 #include "reckoning/birth_record.h"
@@ -48,24 +49,28 @@ int FieldValue(std::string_view text) {
 // refuse it.
 bool TakeDate(const char* date) {
   std::string_view rest = date;
+  // The date as the messages echo it: quoted, so that a control character in it never reaches
+  // the terminal as one.
+  const console::QuotedText shown = console::Quoted(date);
   int values[3] = {};
   for (int field = 0; field < 3; ++field) {
     const std::size_t stop = field < 2 ? rest.find('.') : rest.size();
     if (stop == std::string_view::npos ||
         (field == 2 && rest.find('.') != std::string_view::npos)) {
-      console::Complain("invalid date '%s': write it as DD.MM.YYYY, for example 17.11.1989", date);
+      console::Complain("invalid date '%s': write it as DD.MM.YYYY, for example 17.11.1989",
+                        shown.text);
       return false;
     }
     const DateField& limits = kDateFields[field];
     const reckoning::InputRange& range = limits.range;
     values[field] = FieldValue(rest.substr(0, stop));
     if (values[field] < 0) {
-      console::Complain("invalid date '%s': the %s is not a number", date,
+      console::Complain("invalid date '%s': the %s is not a number", shown.text,
                         console::Translated(limits.name));
       return false;
     }
     if (values[field] < range.min || values[field] > range.max) {
-      console::Complain("invalid date '%s': the %s must be from %d to %d", date,
+      console::Complain("invalid date '%s': the %s must be from %d to %d", shown.text,
                         console::Translated(limits.name), range.min, range.max);
       return false;
     }
@@ -109,6 +114,12 @@ text::Text TypedName(const char* name) {
     }
     rest += piece;
     left -= piece;
+  }
+  if (locale.IsOpen()) {
+    // The name's last letter, which a set that joins letters with combining marks (CP1258)
+    // holds back for a mark that does not come.
+    std::uint8_t utf8[8];
+    take(utf8, locale.Flush(utf8, sizeof utf8));
   }
   keys.Flush();
   take(nullptr, 0);

@@ -16,6 +16,17 @@ namespace {
 constexpr const char* kCodePoints = "WCHAR_T";
 static_assert(sizeof(wchar_t) == sizeof(char32_t), "wide characters are 32-bit code points");
 
+// `more` after `character`; `more` taken decides. A form too long for the room is not taken.
+void Append(EncodedCharacter& character, const EncodedCharacter& more) {
+  if (character.length + more.length > sizeof character.bytes) {
+    character.taken = false;
+    return;
+  }
+  std::memcpy(character.bytes + character.length, more.bytes, more.length);
+  character.length = static_cast<std::uint8_t>(character.length + more.length);
+  character.taken = more.taken;
+}
+
 }  // namespace
 
 // ---- Into a named set ----
@@ -40,22 +51,24 @@ EncodedCharacter CharsetEncoder::Encode(char32_t code) {
   std::size_t inLeft = sizeof wide;
   char* at = out.bytes;
   std::size_t room = sizeof out.bytes;
-  // A character the set lacks, or one whose form does not fit, converts to nothing; iconv
-  // leaves its shift state as it was before the character.
-  if (iconv(converter_, &in, &inLeft, &at, &room) == static_cast<std::size_t>(-1)) return out;
+  // A character the set lacks, or one whose form does not fit, is not taken; iconv leaves its
+  // shift state as it was before the character, but has written a character held back before.
+  out.taken = iconv(converter_, &in, &inLeft, &at, &room) != static_cast<std::size_t>(-1);
   out.length = static_cast<std::uint8_t>(at - out.bytes);
   return out;
 }
 
 EncodedCharacter CharsetEncoder::EncodeOrSubstitute(char32_t code) {
-  if (const EncodedCharacter exact = Encode(code); exact.length > 0) return exact;
+  // What comes out of a character the set lacks is a character held back before it, which
+  // the stand-in follows.
+  EncodedCharacter out = Encode(code);
+  if (out.taken) return out;
   if (const char letter = BaseLetter(code); letter != 0) {
-    if (const EncodedCharacter plain = Encode(static_cast<unsigned char>(letter));
-        plain.length > 0) {
-      return plain;
-    }
+    Append(out, Encode(static_cast<unsigned char>(letter)));
+    if (out.taken) return out;
   }
-  return Encode(U'?');
+  Append(out, Encode(U'?'));
+  return out;
 }
 
 EncodedCharacter CharsetEncoder::Finish() {
@@ -63,10 +76,32 @@ EncodedCharacter CharsetEncoder::Finish() {
   if (!IsOpen()) return out;
   char* at = out.bytes;
   std::size_t room = sizeof out.bytes;
-  if (iconv(converter_, nullptr, nullptr, &at, &room) != static_cast<std::size_t>(-1)) {
-    out.length = static_cast<std::uint8_t>(at - out.bytes);
-  }
+  out.taken = iconv(converter_, nullptr, nullptr, &at, &room) != static_cast<std::size_t>(-1);
+  out.length = static_cast<std::uint8_t>(at - out.bytes);
+  if (!out.taken) Reset();
   return out;
+}
+
+void CharsetEncoder::Reset() {
+  if (IsOpen()) iconv(converter_, nullptr, nullptr, nullptr, nullptr);
+}
+
+EncodedCharacter CharsetEncoder::EncodeAlone(char32_t code) {
+  return Ended(Encode(code));
+}
+
+EncodedCharacter CharsetEncoder::EncodeOrSubstituteAlone(char32_t code) {
+  return Ended(EncodeOrSubstitute(code));
+}
+
+EncodedCharacter CharsetEncoder::Ended(EncodedCharacter character) {
+  if (character.taken) {
+    Append(character, Finish());
+  } else {
+    Reset();
+    character.length = 0;
+  }
+  return character;
 }
 
 // ---- From a named set ----
@@ -116,6 +151,17 @@ std::size_t CharsetDecoder::Decode(const std::uint8_t* bytes, std::size_t count,
       --inLeft;
     }
     if (count == 0) break;
+  }
+  return room - left;
+}
+
+std::size_t CharsetDecoder::Flush(std::uint8_t* out, std::size_t room) {
+  if (!IsOpen()) return 0;
+  char* at = reinterpret_cast<char*>(out);
+  std::size_t left = room;
+  // Where the letter does not fit it is dropped rather than kept for ever.
+  if (iconv(converter_, nullptr, nullptr, &at, &left) == static_cast<std::size_t>(-1)) {
+    iconv(converter_, nullptr, nullptr, nullptr, nullptr);
   }
   return room - left;
 }

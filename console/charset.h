@@ -15,13 +15,19 @@ namespace console {
 // sequence of a stateful set (ISO-2022-JP, say) before it.
 inline constexpr std::size_t kMaxCharacterBytes = 8;
 
+// The bytes a character (with any held back before it) comes to in a set.
 struct EncodedCharacter {
-  std::uint8_t length = 0;  // 0: the set has no form for the character
+  std::uint8_t length = 0;
+  // The set has the character. Its bytes may be still to come: a set that joins a letter with a
+  // combining mark after it (BIG5-HKSCS: ê and U+0304 are one character) holds the letter back
+  // and writes it with the next character or at the finish, and then the length is 0.
+  bool taken = false;
   char bytes[kMaxCharacterBytes] = {};
 };
 
 constexpr EncodedCharacter EncodeUtf8(char32_t code) {
   EncodedCharacter out;
+  out.taken = true;
   if (code < 0x80) {
     out.length = 1;
     out.bytes[0] = static_cast<char>(code);
@@ -45,6 +51,11 @@ constexpr EncodedCharacter EncodeUtf8(char32_t code) {
 }
 
 // Unicode characters into a set named as iconv names it (ISO-8859-2, KOI8-R, CP437 ...).
+//
+// A text is its characters one by one, then Finish: a set may hold a character back until it
+// knows the next one, and a stateful set (ISO-2022-JP) or one that begins with a byte-order
+// mark (UTF-16) carries its state from one character to the next. Each call's bytes follow
+// those of the call before.
 class CharsetEncoder {
  public:
   CharsetEncoder() = default;
@@ -57,14 +68,25 @@ class CharsetEncoder {
   void Close();
   bool IsOpen() const { return open_; }
 
-  // The character's form in the set; length 0 where the set lacks it.
+  // The character's form in the set, after whatever was held back before it; not taken where
+  // the set lacks it (the bytes are then those of the held character alone).
   EncodedCharacter Encode(char32_t code);
   // The character, else its letter without the diacritic, else "?", as the set writes them.
   EncodedCharacter EncodeOrSubstitute(char32_t code);
-  // What takes a stateful set back to its initial state; nothing for the others.
+  // The end of a text: the character held back, and what takes a stateful set back to its
+  // initial state; nothing for most sets. The next text begins afresh (a new byte-order mark).
   EncodedCharacter Finish();
+  // The next text begins afresh; whatever was held back is dropped.
+  void Reset();
+  // A character as a text of its own, from the set's initial state back to it, as a glyph that
+  // may be sent anywhere: Encode or EncodeOrSubstitute, then Finish.
+  EncodedCharacter EncodeAlone(char32_t code);
+  EncodedCharacter EncodeOrSubstituteAlone(char32_t code);
 
  private:
+  // The character with the text's end after it; nothing where it was not taken.
+  EncodedCharacter Ended(EncodedCharacter character);
+
   iconv_t converter_{};
   bool open_ = false;
 };
@@ -86,9 +108,16 @@ class CharsetDecoder {
 
   // Writes the UTF-8 of the bytes to `out`, which must have room for three bytes for each of
   // them and of the bytes held; returns how many it wrote. A character cut short at the end is
-  // held for the next call; a byte that begins no character of the set is dropped.
+  // held for the next call; a byte that begins no character of the set is dropped. A set that
+  // joins a letter with a combining mark typed after it (CP1258) holds the last letter back
+  // until the next call or Flush.
   std::size_t Decode(const std::uint8_t* bytes, std::size_t count, std::uint8_t* out,
                      std::size_t room);
+  // The end of what was typed for now: writes the letter held back, if any (at most four bytes
+  // of UTF-8), and returns how many bytes it wrote. A character cut short stays held. A shift
+  // state goes back to the initial one too, which no locale's set has (they are all stateless
+  // but for such letters).
+  std::size_t Flush(std::uint8_t* out, std::size_t room);
 
  private:
   iconv_t converter_{};

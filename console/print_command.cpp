@@ -135,7 +135,7 @@ bool PrintCommand::Finish() {
   input_ = -1;
 
   // The end of its input: the job has the stall limit to finish.
-  const Deadline deadline = StallDeadline();
+  const StallWatch stall;
   for (;;) {
     int status = 0;
     const pid_t reaped = waitpid(job_, &status, WNOHANG);
@@ -149,11 +149,11 @@ bool PrintCommand::Finish() {
       SetCrashJobGroup(0);
       return false;
     }
-    if (Passed(deadline)) {
+    if (stall.Stalled()) {
       Abandon();
       return false;
     }
-    WaitReady(-1, 0, NextLook(deadline));
+    WaitReady(-1, 0, stall.NextLook());
   }
 }
 

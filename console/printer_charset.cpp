@@ -8,6 +8,7 @@
 
 #include "console/charset.h"
 #include "console/messages.h"
+#include "console/quoted_text.h"
 #include "text/cp437.h"
 
 namespace console {
@@ -35,17 +36,16 @@ class RecodingPrinter final : public PrinterDevice {
   }
 
   bool WriteLine(const std::uint8_t* bytes, std::size_t length) override;
-  bool EndPrintout() override {
-    inPrintout_ = false;
-    return printer_->EndPrintout();
-  }
+  bool EndPrintout() override;
 
  private:
   Form FormNow() const;
+  bool Hand(const std::uint8_t* bytes, std::size_t length);
 
   PrinterDevice* printer_ = nullptr;
   const char* path_ = nullptr;
   bool inPrintout_ = false;
+  bool failed_ = false;  // the printer refused a line of this printout
   Form form_ = Form::kUnchanged;
 };
 
@@ -62,12 +62,22 @@ Form RecodingPrinter::FormNow() const {
   return Form::kUtf8;
 }
 
+bool RecodingPrinter::Hand(const std::uint8_t* bytes, std::size_t length) {
+  if (!printer_->WriteLine(bytes, length)) failed_ = true;
+  return !failed_;
+}
+
+// A printout in a named set is one text: it begins in the set's initial state (with the mark of
+// its byte order, for UTF-16 and UTF-32) and ends there, and its lines run on from each other.
+// Its line ends are controls of the set, so a stateful one is back in its first state at each.
 bool RecodingPrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
   if (!inPrintout_) {
     form_ = FormNow();
     inPrintout_ = true;
+    failed_ = false;
+    if (form_ == Form::kNamed) named.Reset();
   }
-  if (form_ == Form::kUnchanged) return printer_->WriteLine(bytes, length);
+  if (form_ == Form::kUnchanged) return Hand(bytes, length);
   std::size_t size = 0;
   for (std::size_t i = 0; i < length; ++i) {
     const char32_t code = PrintedCharacter(bytes[i]);
@@ -75,19 +85,27 @@ bool RecodingPrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
         form_ == Form::kUtf8 ? EncodeUtf8(code) : named.EncodeOrSubstitute(code);
     std::memcpy(recoded + size, character.bytes, character.length);
     size += character.length;
-    // Room for one more character and the end of a shift state.
-    if (sizeof recoded - size < 2 * kMaxCharacterBytes && i + 1 < length) {
-      if (!printer_->WriteLine(recoded, size)) return false;
+    // Room for one more character.
+    if (sizeof recoded - size < kMaxCharacterBytes && i + 1 < length) {
+      if (!Hand(recoded, size)) return false;
       size = 0;
     }
   }
+  return Hand(recoded, size);
+}
+
+bool RecodingPrinter::EndPrintout() {
+  inPrintout_ = false;
+  bool finished = true;
   if (form_ == Form::kNamed) {
-    // Each line ends in the set's initial state, so it reads alone.
+    // What the set still holds: a letter held back, the way back to its initial state.
     const EncodedCharacter end = named.Finish();
-    std::memcpy(recoded + size, end.bytes, end.length);
-    size += end.length;
+    if (end.length > 0 && !failed_) {
+      std::memcpy(recoded, end.bytes, end.length);
+      finished = Hand(recoded, end.length);
+    }
   }
-  return printer_->WriteLine(recoded, size);
+  return printer_->EndPrintout() && finished;
 }
 
 }  // namespace
@@ -97,7 +115,7 @@ void TakePrinterCharset() {
   const char* charset = std::getenv(kVariable);
   if (charset == nullptr || charset[0] == '\0') return;
   if (named.Open(charset)) return;
-  Complain("%s: unknown character set '%s'", kVariable, charset);
+  Complain("%s: unknown character set '%s'", kVariable, Quoted(charset).text);
   std::exit(2);
 }
 

@@ -61,29 +61,40 @@ void SetPrinterStallMsForTesting(int milliseconds) {
   stallMs = milliseconds;
 }
 
-Deadline StallDeadline() {
-  return RunningNow() + std::chrono::milliseconds(stallMs);
+StallWatch::StallWatch() : progress_(RunningNow()) {}
+
+void StallWatch::Progress() {
+  progress_ = RunningNow();
 }
 
-Deadline NextLook(Deadline deadline) {
-  return std::min(SteadyFrom(deadline), std::chrono::steady_clock::now() + kLookStep);
+Deadline StallWatch::End() const {
+  const std::chrono::milliseconds limit(stallMs);
+  return std::max(SteadyFrom(progress_ + limit), LatestContinue() + limit);
+}
+
+bool StallWatch::Stalled() const {
+  return std::chrono::steady_clock::now() >= End();
+}
+
+Deadline StallWatch::NextLook() const {
+  return std::min(End(), std::chrono::steady_clock::now() + kLookStep);
 }
 
 bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length) {
-  auto deadline = StallDeadline();
+  StallWatch stall;
   while (length > 0) {
     const ssize_t written = write(fd, bytes, length);
     if (written > 0) {
       bytes += written;
       length -= static_cast<std::size_t>(written);
-      deadline = StallDeadline();  // progress: the printer is alive
+      stall.Progress();  // the printer is alive
     } else if (written < 0 && errno == EINTR) {
       continue;
     } else if (written < 0 && errno == EAGAIN) {
-      // A wait cut short by a stop goes on for the rest of the limit.
-      const short ready = WaitReady(fd, POLLOUT, SteadyFrom(deadline));
+      // A wait cut short by a stop or a continue goes on for the rest of the limit.
+      const short ready = WaitReady(fd, POLLOUT, stall.End());
       if (ready & (POLLERR | POLLNVAL)) return false;
-      if (ready == 0 && Passed(deadline)) return false;
+      if (ready == 0 && stall.Stalled()) return false;
     } else {
       // Off line, out of paper, no reader any more, disk full, past the file size limit ...
       return false;
@@ -93,14 +104,14 @@ bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length) {
 }
 
 Unread WaitUntilRead(int fd) {
-  Deadline deadline = StallDeadline();
+  StallWatch stall;
   for (int unread = UnreadBytes(fd); unread > 0;) {
-    if (Passed(deadline)) return Unread::kStalled;
-    if (WaitReady(fd, 0, NextLook(deadline)) & (POLLERR | POLLHUP | POLLNVAL)) {
+    if (stall.Stalled()) return Unread::kStalled;
+    if (WaitReady(fd, 0, stall.NextLook()) & (POLLERR | POLLHUP | POLLNVAL)) {
       return Unread::kReaderGone;
     }
     const int now = UnreadBytes(fd);
-    if (now < unread) deadline = StallDeadline();
+    if (now < unread) stall.Progress();
     unread = now;
   }
   return Unread::kNone;
@@ -112,33 +123,53 @@ DevicePrinter::DevicePrinter(const char* path, bool create)
     // print command holds the printer.
     : path_(path), flags_(O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) {
   if (create) flags_ |= O_CREAT | O_APPEND;  // a file there takes printouts one after another
-  Open();
 }
 
 DevicePrinter::~DevicePrinter() {
-  if (fd_ >= 0) close(fd_);
+  Close();
+}
+
+bool DevicePrinter::TryOpen() {
+  if (fd_ < 0) Open();
+  const bool there = fd_ >= 0;
+  if (!device_) Close();  // opened for each printout
+  return there;
 }
 
 void DevicePrinter::Open() {
   fd_ = open(path_, flags_, 0666);
   struct stat kind {};
-  pipeLike_ = fd_ >= 0 && fstat(fd_, &kind) == 0 && S_ISFIFO(kind.st_mode);
+  const bool known = fd_ >= 0 && fstat(fd_, &kind) == 0;
+  device_ = known && S_ISCHR(kind.st_mode);
+  pipeLike_ = known && S_ISFIFO(kind.st_mode);
+}
+
+void DevicePrinter::Close() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
 }
 
 bool DevicePrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
-  if (!inPrintout_ && fd_ < 0) Open();
-  inPrintout_ = true;
-  return fd_ >= 0 && WriteWhole(fd_, bytes, length);
+  if (!inPrintout_) {
+    inPrintout_ = true;
+    failed_ = false;
+    if (fd_ < 0) Open();
+  }
+  if (failed_) return false;
+  failed_ = fd_ < 0 || !WriteWhole(fd_, bytes, length);
+  return !failed_;
 }
 
 bool DevicePrinter::EndPrintout() {
   inPrintout_ = false;
-  if (!pipeLike_ || fd_ < 0) return true;
-  // Closed with its last reader gone, the pipe takes what is left in it along.
-  const bool read = WaitUntilRead(fd_) == Unread::kNone;
-  close(fd_);
-  fd_ = -1;
-  return read;
+  bool whole = !failed_;
+  failed_ = false;
+  if (fd_ < 0 || (device_ && whole)) return whole;
+  // Closed with its last reader gone, a pipe takes what is left in it along. A printout that
+  // failed already waits for nothing more.
+  if (whole && pipeLike_) whole = WaitUntilRead(fd_) == Unread::kNone;
+  Close();
+  return whole;
 }
 
 PrinterDevice* OpenPrinterDevice() {
@@ -154,7 +185,7 @@ PrinterDevice* OpenPrinterDevice() {
     return InPrinterCharset(named, setting);
   }
   static DevicePrinter parallelPort("/dev/lp0", false);
-  if (!parallelPort.IsOpen() && OnPath("lp")) {
+  if (!parallelPort.TryOpen() && OnPath("lp")) {
     static PrintCommand spooler("lp");
     commandInUse = &spooler;
     return InPrinterCharset(spooler, nullptr);

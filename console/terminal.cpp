@@ -19,6 +19,7 @@
 
 #include "console/lifecycle.h"
 #include "console/messages.h"
+#include "console/quoted_text.h"
 #include "console/screen_model.h"
 #include "console/screen_writer.h"
 #include "console/signals.h"
@@ -45,8 +46,8 @@ struct Sequences {
   // enabled where glyphs use it.
   std::string enter;
   std::string reassert;  // the same again over a terminal taken already: nothing saved anew
-  // The same undone in reverse order, after the colours and the character set are reset (and
-  // the screen cleared where an alternate screen may not hide it).
+  // The same undone in reverse order, after the colours and the character set are reset and
+  // the screen cleared (an alternate screen may be one the terminal ignores).
   std::string leave;
   // civis and cnorm, kept here for the writer's caps, which only point at them.
   std::string cursorHidden;
@@ -162,6 +163,10 @@ class Terminal final : public Host {
   void UseCharset(const char* charset);
   // `modes`: sequences_.enter, or sequences_.reassert over a terminal the program holds.
   void TakeTerminal(const std::string& modes);
+  // An end asked for (SIGINT, SIGTERM, SIGHUP) is acted on before anything waits for the
+  // foreground: a stopped job that the shell ends (`kill %1` sends SIGTERM, then SIGCONT) ends
+  // where it was continued, in the background, as it would in the foreground.
+  void TakeEnds();
   void WaitForForeground();
   // Where the terminal is not the controlling one, Ctrl-C among the bytes read ends the program
   // as its signal would, and Ctrl-Z, which can stop nothing, is dropped. The bytes left.
@@ -173,6 +178,8 @@ class Terminal final : public Host {
   void Resized();
   [[noreturn]] void Gone();
   [[noreturn]] void EndBySignal(int signal);
+  // What SIGINT, SIGTERM and SIGHUP do: the end each asks for.
+  [[noreturn]] void EndAsked(int signal);
   // The raw bytes of the terminal.
   std::size_t ReadBytes(std::uint8_t* buffer, std::size_t capacity, int timeoutMs);
   // Writes all of it. A terminal that takes nothing for now is waited for: on the way out no
@@ -224,7 +231,7 @@ void Terminal::Start() {
     Complain(
         "TERM is '%s', a terminal that cannot place the cursor; a full-screen terminal is "
         "needed",
-        term);
+        Quoted(term).text);
     std::exit(1);
   }
   SetSignalPolicy([] { terminal.ServiceSignals(); });
@@ -256,15 +263,13 @@ void Terminal::Start() {
   const std::string altRestored = type.xtermMeta ? "\x1b[?1036r" : "";
   sequences_.enter =
       type.enterAlternateScreen + altAsEscape + type.autowrapOff + type.cursorVisible;
-  // Without an alternate screen the program's screen would stay behind, in its colours, under
-  // whatever the shell writes next: the way out clears it in the terminal's own colours, the
-  // cursor at the top left. GNU screen's entry lists an alternate screen that screen keeps off
-  // unless the user turns it on (altscreen); inside it (STY, and no tmux in between) the screen
-  // is cleared all the same, which where it is on falls on the alternate screen, never seen.
-  // Home and erase to the end (cup, ed) clear on every type.
-  const bool insideGnuScreen = std::getenv("STY") != nullptr && std::getenv("TMUX") == nullptr;
-  const bool clearOnLeaving = type.enterAlternateScreen.empty() || insideGnuScreen;
-  sequences_.leave = clearOnLeaving ? "\x1b[0m\x1b[H\x1b[J" : "\x1b[0m";
+  // The way out resets the colours and clears the screen in the terminal's own colours, the
+  // cursor at the top left (home and erase to the end, cup and ed, clear on every type).
+  // Without an alternate screen the program's screen would otherwise stay behind, in its
+  // colours, under whatever the shell writes next; and a type's alternate screen may be one
+  // the terminal ignores (xterm with titeInhibit, serial and embedded terminals, GNU screen
+  // unless altscreen is on), with nothing to tell. On an alternate screen the clear is unseen.
+  sequences_.leave = "\x1b[0m\x1b[H\x1b[J";
   if (const char* charset = LocaleCharset()) UseCharset(charset);
   sequences_.leave +=
       type.autowrapOn + altRestored + type.cursorVisible + type.leaveAlternateScreen;
@@ -311,7 +316,7 @@ void Terminal::TakeTerminal(const std::string& modes) {
 // As a background job that reads the terminal is stopped, until the shell brings it to the
 // foreground.
 void Terminal::WaitForForeground() {
-  while (!InForeground()) {
+  for (TakeEnds(); !InForeground(); TakeEnds()) {
     // Stopped as the shell expects of a background job that wants its terminal; a group that
     // no shell could continue (an orphaned one) is not stopped, and looks again now and then.
     ::signal(SIGTTIN, SIG_DFL);
@@ -319,6 +324,10 @@ void Terminal::WaitForForeground() {
     InstallSignalHandlers();
     if (!InForeground()) WaitReady(-1, 0, Clock::now() + std::chrono::milliseconds(100));
   }
+}
+
+void Terminal::TakeEnds() {
+  while (const int signal = TakePendingSignal(SignalsToTake::kEndsOnly)) EndAsked(signal);
 }
 
 void Terminal::Restore(bool ending) {
@@ -399,7 +408,8 @@ bool Terminal::Send(const char* bytes, std::size_t count, bool leaving) {
 
 std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
   if (!typed_.IsOpen()) return ReadBytes(buffer, capacity, timeoutMs);
-  // Each byte gives at most three of UTF-8, and so do the bytes held from the last read.
+  // Each byte gives at most three of UTF-8, and so do the bytes held from the last read; a
+  // letter held back is one of the bytes read.
   std::uint8_t typed[256];
   const std::size_t room = capacity / 3;
   const std::size_t taken =
@@ -407,8 +417,12 @@ std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
   for (;;) {
     const std::size_t count = ReadBytes(typed, taken, timeoutMs);
     if (count == 0) return 0;
+    // What came is all that was typed for now: a letter the set holds back in case a combining
+    // mark follows (CP1258) is a key already, echoed now rather than with the next key.
+    std::size_t decoded = typed_.Decode(typed, count, buffer, capacity);
+    decoded += typed_.Flush(buffer + decoded, capacity - decoded);
     // Nothing when all of it was the start of a character, or no character at all.
-    if (const std::size_t decoded = typed_.Decode(typed, count, buffer, capacity)) return decoded;
+    if (decoded > 0) return decoded;
   }
 }
 
@@ -497,6 +511,11 @@ void Terminal::EndBySignal(int signal) {
   std::exit(128 + signal);  // not reached while the signal's default action ends the program
 }
 
+void Terminal::EndAsked(int signal) {
+  if (signal == SIGINT) Exit(255, {});
+  EndBySignal(signal);
+}
+
 void Terminal::Suspend() {
   Restore(false);
   const Deadline stoppedAt = Clock::now();
@@ -512,6 +531,7 @@ void Terminal::Suspend() {
 }
 
 void Terminal::Resume() {
+  TakeEnds();
   if (active_ && !InForeground()) {
     // Continued in the background after a stop that was not the program's own: the terminal
     // is given back until the program has the foreground again.
@@ -533,6 +553,8 @@ void Terminal::Resume() {
     TakeTerminal(sequences_.enter);
   }
   Resized();
+  // Waits that time a device start afresh from here (before the frame, which may itself wait).
+  CountContinue();
   Present();
 }
 
@@ -542,10 +564,9 @@ void Terminal::ServiceSignals() {
   while (const int signal = TakePendingSignal(which)) {
     switch (signal) {
       case SIGINT:
-        Exit(255, {});
       case SIGTERM:
       case SIGHUP:
-        EndBySignal(signal);
+        EndAsked(signal);
       case SIGTSTP:
         Suspend();
         break;

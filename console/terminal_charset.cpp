@@ -70,9 +70,11 @@ const char* LocaleCharset() {
 }
 
 const Glyph* TerminalGlyphs(CharsetEncoder& encoder, std::string_view acsc) {
+  // Each glyph is sent wherever a frame puts it, so each is a text of its own: nothing held
+  // back for the next, nothing of a state left for it.
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t code = text::kCp437ToUnicode[byte];
-    Glyph glyph = GlyphFrom(encoder.Encode(code));
+    Glyph glyph = GlyphFrom(encoder.EncodeAlone(code));
     if (glyph.length == 0) {
       if (const LineDrawingGlyph piece = LineDrawingFor(code, acsc); piece.byte != 0) {
         glyph.length = 1;
@@ -80,7 +82,7 @@ const Glyph* TerminalGlyphs(CharsetEncoder& encoder, std::string_view acsc) {
         glyph.bytes[0] = piece.byte;
       }
     }
-    if (glyph.length == 0) glyph = GlyphFrom(encoder.EncodeOrSubstitute(code));
+    if (glyph.length == 0) glyph = GlyphFrom(encoder.EncodeOrSubstituteAlone(code));
     if (glyph.length == 0) glyph = {1, false, {'?'}};
     glyphs[byte] = glyph;
   }

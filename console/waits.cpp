@@ -14,6 +14,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 Clock::duration timeStopped{};
+Clock::time_point latestContinue{};
 SignalPolicy signalPolicy = nullptr;
 
 }  // namespace
@@ -32,6 +33,14 @@ bool Passed(Deadline running) {
 
 void CountTimeStopped(Clock::duration stopped) {
   timeStopped += stopped;
+}
+
+void CountContinue() {
+  latestContinue = Clock::now();
+}
+
+Clock::time_point LatestContinue() {
+  return latestContinue;
 }
 
 void SetSignalPolicy(SignalPolicy takeSignals) {

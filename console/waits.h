@@ -23,6 +23,11 @@ Deadline SteadyFrom(Deadline running);
 bool Passed(Deadline running);
 // The owner of the terminal tells of the time the program spent stopped.
 void CountTimeStopped(std::chrono::steady_clock::duration stopped);
+// The owner of the terminal tells of a continue. A stop that was not the program's own
+// (SIGSTOP, a debugger) is counted nowhere, as its start is not known; its end is.
+void CountContinue();
+// The steady-clock time of the latest continue; the clock's epoch before any.
+std::chrono::steady_clock::time_point LatestContinue();
 
 // Acts on every signal noted and not yet taken (signals.h); it may end or suspend the program.
 using SignalPolicy = void (*)();

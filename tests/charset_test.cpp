@@ -97,6 +97,41 @@ TEST(CharsetEncoder, AStatefulSetIsBroughtBackToItsInitialState) {
   EXPECT_EQ(encoder.Finish().length, 0);
 }
 
+// BIG5-HKSCS has ê and ê with a macron as two characters: it holds ê back until it knows the
+// next character. A letter held back is no missing one; it comes with what follows, also when
+// that is a character the set lacks, or at the text's end.
+TEST(CharsetEncoder, ALetterHeldBackComesWithTheNextCharacterOrAtTheEnd) {
+  CharsetEncoder encoder;
+  ASSERT_TRUE(encoder.Open("BIG5-HKSCS"));
+  const EncodedCharacter held = encoder.EncodeOrSubstitute(U'ê');
+  EXPECT_TRUE(held.taken);
+  std::string text = BytesOf(held);
+  text += BytesOf(encoder.EncodeOrSubstitute(U'x'));
+  text += BytesOf(encoder.EncodeOrSubstitute(U'ê'));
+  text += BytesOf(encoder.EncodeOrSubstitute(U'ő'));  // not in the set: its letter
+  text += BytesOf(encoder.EncodeOrSubstitute(U'ê'));
+  text += BytesOf(encoder.Finish());
+  EXPECT_EQ(ReadableBytes(text), ReadableBytes("\x88\xA7x\x88\xA7o\x88\xA7"));
+  EXPECT_EQ(ReadableBytes(BytesOf(encoder.EncodeAlone(U'ê'))), ReadableBytes("\x88\xA7"));
+  EXPECT_EQ(encoder.Finish().length, 0);
+}
+
+// UTF-16 begins a text with its byte-order mark, and only a text.
+TEST(CharsetEncoder, ATextInUtf16BeginsWithOneByteOrderMark) {
+  CharsetEncoder encoder;
+  ASSERT_TRUE(encoder.Open("UTF-16"));
+  std::string text;
+  for (const char32_t code : U"ab\r\nc") {
+    if (code != 0) text += BytesOf(encoder.EncodeOrSubstitute(code));
+  }
+  text += BytesOf(encoder.Finish());
+  EXPECT_EQ(ReadableBytes(text), ReadableBytes("\xFF\xFE"
+                                               "a\0b\0\r\0\n\0c\0"sv));
+  encoder.Reset();
+  EXPECT_EQ(ReadableBytes(BytesOf(encoder.Encode(U'd'))), ReadableBytes("\xFF\xFE"
+                                                                        "d\0"sv));
+}
+
 // ---- From a named set ----
 
 std::string Decode(CharsetDecoder& decoder, std::string_view bytes) {
@@ -126,6 +161,22 @@ TEST(CharsetDecoder, ACharacterCutShortWaitsForItsRestAndABadByteIsDropped) {
   EXPECT_EQ(Decode(decoder, "\xA2y"), "\u3042y");
   // FF begins no character of EUC-JP.
   EXPECT_EQ(Decode(decoder, "\xFFz"), "z");
+}
+
+// CP1258 joins a letter with the combining mark typed after it, so it holds each letter back
+// until the next byte: the end of what was typed lets it go.
+TEST(CharsetDecoder, ALetterHeldForACombiningMarkComesAtTheFlush) {
+  CharsetDecoder decoder;
+  ASSERT_TRUE(decoder.Open("CP1258"));
+  std::uint8_t out[16];
+  std::string typed = Decode(decoder, "Nam");
+  typed.append(reinterpret_cast<const char*>(out), decoder.Flush(out, sizeof out));
+  EXPECT_EQ(typed, "Nam");
+  // a and a combining acute (EC) typed together are one letter.
+  typed = Decode(decoder, "a\xEC");
+  typed.append(reinterpret_cast<const char*>(out), decoder.Flush(out, sizeof out));
+  EXPECT_EQ(typed, "á");
+  EXPECT_EQ(decoder.Flush(out, sizeof out), 0u);
 }
 
 // ---- The terminal's line-drawing set ----
@@ -213,6 +264,16 @@ TEST(TerminalGlyphs, EachInTheSetThenLineDrawingThenItsLetterOrAQuestionMark) {
   glyphs = TerminalGlyphs(koi8, kXtermPairs);
   EXPECT_EQ(GlyphBytes(glyphs[Byte("═"_cp437)]), "\xA0");
   EXPECT_EQ(GlyphBytes(glyphs[Byte("é"_cp437)]), "e");
+}
+
+// Each glyph is whole on its own: a letter the set holds back is its glyph, not the next one's.
+TEST(TerminalGlyphs, ALetterTheSetHoldsBackIsItsOwnGlyph) {
+  CharsetEncoder big5;
+  ASSERT_TRUE(big5.Open("BIG5-HKSCS"));
+  const Glyph* glyphs = TerminalGlyphs(big5, kXtermPairs);
+  EXPECT_EQ(ReadableBytes(GlyphBytes(glyphs[0x88])), ReadableBytes("\x88\xA7"));  // ê
+  EXPECT_EQ(GlyphBytes(glyphs[0x89]), "e");                                       // ë
+  EXPECT_EQ(GlyphBytes(glyphs['A']), "A");
 }
 
 // ---- Locales ----

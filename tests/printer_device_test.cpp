@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -318,6 +320,46 @@ TEST_F(RealPrinter, AFileNamedTakesThePrintoutsOneAfterAnother) {
   EXPECT_EQ(ReadFile(file), Expected() + Expected());
 }
 
+// A file is opened at each printout, at its path: one removed or renamed between printouts is
+// made again there, and nothing goes into the old one. Nothing is made before the first.
+struct FileMovedAway {
+  const char* name;
+  bool renamed;  // else removed
+};
+
+void PrintTo(const FileMovedAway& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FileBetweenPrintouts : public RealPrinter,
+                             public ::testing::WithParamInterface<FileMovedAway> {};
+
+TEST_P(FileBetweenPrintouts, IsMadeAgainAtItsPath) {
+  const fs::path file = dir_ / "paper.txt";
+  const fs::path moved = dir_ / "paper.old";
+  console::DevicePrinter printer(file.c_str(), true);
+  EXPECT_FALSE(fs::exists(file)) << "made before anything was printed";
+  const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
+    if (printout != 1) return;
+    if (GetParam().renamed) {
+      fs::rename(file, moved);
+    } else {
+      fs::remove(file);
+    }
+  });
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{true, true}));
+  EXPECT_EQ(outcome.bells, 0);
+  EXPECT_EQ(ReadFile(file), Expected());
+  if (GetParam().renamed) {
+    EXPECT_EQ(ReadFile(moved), Expected()) << "the first printout stays where it went";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MovedAway, FileBetweenPrintouts,
+                         ::testing::Values(FileMovedAway{"Removed", false},
+                                           FileMovedAway{"Renamed", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RealPrinter, AnAbsentPathFailsUntilItCanBeOpened) {
   const fs::path folder = dir_ / "not-yet";
   const std::string file = (folder / "paper.txt").string();
@@ -333,10 +375,78 @@ TEST_F(RealPrinter, AnAbsentPathFailsUntilItCanBeOpened) {
 
 TEST_F(RealPrinter, ADeviceThatIsFullFailsEveryPrintout) {
   console::DevicePrinter printer("/dev/full", true);
-  ASSERT_TRUE(printer.IsOpen());
+  ASSERT_TRUE(printer.TryOpen());
   const Outcome outcome = PrintAndQuit(printer, 2);
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, false}));
   EXPECT_EQ(outcome.bells, 2);
+}
+
+// A pseudo-terminal in raw mode stands for a printer port: a character device that passes the
+// bytes on. Its master side is the printer; closing it pulls the printer out, and every write
+// to the device fails from then on.
+struct FakePort {
+  int printer = -1;  // the master side: what the printer took
+  int held = -1;     // the device, held open to keep it raw
+  std::string device;
+};
+
+FakePort PlugInPort() {
+  FakePort port;
+  port.printer = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (port.printer < 0 || grantpt(port.printer) != 0 || unlockpt(port.printer) != 0) return port;
+  port.device = ptsname(port.printer);
+  port.held = open(port.device.c_str(), O_RDWR | O_NOCTTY);
+  termios raw{};
+  if (port.held >= 0 && tcgetattr(port.held, &raw) == 0) {
+    cfmakeraw(&raw);
+    tcsetattr(port.held, TCSANOW, &raw);
+  }
+  return port;
+}
+
+// What the printer took, once it has `size` bytes (a pseudo-terminal passes bytes on a moment
+// after they were written) or a few seconds have passed.
+std::string Taken(const FakePort& port, std::size_t size) {
+  std::string taken;
+  for (int waits = 0; taken.size() < size && waits < 300; ++waits) {
+    taken += ReadAvailable(port.printer);
+    if (taken.size() < size) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return taken;
+}
+
+void PullOut(FakePort& port) {
+  close(port.held);
+  close(port.printer);
+  port = {};
+}
+
+// Pulled out, the device fails a printout; plugged in again (here: a new device at the same
+// path), the next printout opens it afresh and prints.
+TEST_F(RealPrinter, ADeviceThatFailedIsOpenedAgainAtTheNextPrintout) {
+  const std::size_t size = Expected().size();  // worked out by a run of its own: not mid-run
+  const fs::path path = dir_ / "lp";
+  FakePort port = PlugInPort();
+  ASSERT_GE(port.held, 0);
+  fs::create_symlink(port.device, path);
+  console::DevicePrinter printer(path.c_str(), true);
+  std::string first;
+  const Outcome outcome = PrintAndQuit(printer, 3, [&](int printout) {
+    if (printout == 1) {
+      first = Taken(port, size);
+      PullOut(port);
+    } else if (printout == 2) {
+      port = PlugInPort();
+      fs::remove(path);
+      fs::create_symlink(port.device, path);
+    }
+  });
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(outcome.bells, 1);
+  EXPECT_EQ(first, Expected());
+  ASSERT_GE(port.held, 0);
+  EXPECT_EQ(Taken(port, size), Expected());
+  PullOut(port);
 }
 
 TEST_F(RealPrinter, AFifoWithNoReaderAtStartIsFoundOnceAReaderComes) {
@@ -360,7 +470,6 @@ TEST_F(RealPrinter, AReaderThatGoesAwayMidPrintoutFailsIt) {
   int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   console::DevicePrinter printer(fifo.c_str(), true);
-  ASSERT_TRUE(printer.IsOpen());
   std::string firstReader;
   bool secondPrintout = false;
   std::optional<FifoReader> secondReader;
@@ -394,7 +503,6 @@ TEST_F(RealPrinter, AReaderThatQuitsWithBytesUnreadFailsThePrintoutAndTheRestDie
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   std::optional<FifoReader> reader(std::in_place, open(fifo.c_str(), O_RDONLY | O_NONBLOCK), 100);
   console::DevicePrinter printer(fifo.c_str(), true);
-  ASSERT_TRUE(printer.IsOpen());
   std::string firstReader;
   const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
     if (printout != 1) return;
@@ -413,7 +521,6 @@ TEST_F(RealPrinter, ADeviceThatTakesNothingFailsAfterTheStallLimit) {
   const int reader = Keep(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
   ASSERT_GE(reader, 0);
   console::DevicePrinter printer(fifo.c_str(), true);
-  ASSERT_TRUE(printer.IsOpen());
   // Fill the FIFO up to the last byte: a reader that never reads.
   const int filler = Keep(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
   const std::string chunk(4096, 'f');

@@ -100,6 +100,7 @@ struct Invocation {
   // and a pointer to --help) apart from a refused date (status 2 alone).
   const char* complaint = "";
   bool usageError = true;
+  std::vector<std::string> environment = {};
 };
 
 void PrintTo(const Invocation& call, std::ostream* out) {
@@ -113,6 +114,7 @@ class CommandLine : public InstalledProgram, public ::testing::WithParamInterfac
 TEST_P(CommandLine, AnswersOnItsStreamAndLeavesTheTerminalAlone) {
   const Invocation& call = GetParam();
   PtyOptions options = Options(call.arguments);
+  for (const std::string& setting : call.environment) options.environment.push_back(setting);
   options.stdoutTarget = StreamTarget::kPipe;
   options.stderrTarget = StreamTarget::kPipe;
   PtySession session(options);
@@ -194,7 +196,43 @@ INSTANTIATE_TEST_SUITE_P(
         Refused("FourFields", "17.11.1989.1",
                 "invalid date '17.11.1989.1': write it as DD.MM.YYYY, for example 17.11.1989"),
         Refused("Dashes", "17-11-1989",
-                "invalid date '17-11-1989': write it as DD.MM.YYYY, for example 17.11.1989")),
+                "invalid date '17-11-1989': write it as DD.MM.YYYY, for example 17.11.1989"),
+        // What a message repeats is quoted: no control character of it reaches the terminal,
+        // each shown as its C escape; the letters of the locale's set stay as they are.
+        Refused("DateRetitling", "\x1b]2;PWNED\a",
+                "invalid date '\\033]2;PWNED\\a': write it as DD.MM.YYYY, for example 17.11.1989"),
+        Refused("DayControls", "\x7f.1.1950",
+                "invalid date '\\177.1.1950': the day is not a number"),
+        Invocation{"OptionClearing",
+                   {"--\x1b[2J"},
+                   Answer::kComplaint,
+                   "unrecognised option '--\\033[2J'"},
+        Invocation{"ShortEscape", {"-\x1b"}, Answer::kComplaint, "invalid option -- '\\033'"},
+        Invocation{"OperandControls",
+                   {"--reading", "1.1.1950", "Jan", "\t\r\n\\\x01Ž"},
+                   Answer::kComplaint,
+                   "extra operand '\\t\\r\\n\\\\\\001Ž'"},
+        // A C1 control (CSI) in UTF-8 and bytes that are no UTF-8.
+        Invocation{"OperandNoText",
+                   {"\xC2\x9B"
+                    "2J\xFF\xC3"},
+                   Answer::kComplaint,
+                   "extra operand '\\302\\2332J\\377\\303'"},
+        // In Latin-2 the bytes above 0x9F are letters, and 0x80..0x9F the C1 controls.
+        Invocation{"OperandLatin2",
+                   {"\xE8\x9B"
+                    "2J\xBE"},
+                   Answer::kComplaint,
+                   "extra operand '\xE8\\233"
+                   "2J\xBE'",
+                   true,
+                   {"LC_CTYPE=cs_CZ.ISO-8859-2", "LOCPATH=" KALVIMORENA_TEST_LOCALES}},
+        Invocation{"PrinterCharsetControls",
+                   {},
+                   Answer::kComplaint,
+                   "KALVIMORENA_PRINTER_CHARSET: unknown character set '\\033[2J\\033]2;x\\a'",
+                   false,
+                   {"KALVIMORENA_PRINTER_CHARSET=\x1b[2J\x1b]2;x\a"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An answer that cannot be written says why, and fails.
@@ -274,6 +312,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "kalvimorena: nerozpoznaný přepínač „--foo“\n"
                   "Více informací získáte příkazem „kalvimorena --help“.\n"},
+        CzechCase{"OptionClearing",
+                  {"--\x1b[2J"},
+                  StreamTarget::kTerminal,
+                  2,
+                  "",
+                  "kalvimorena: nerozpoznaný přepínač „--\\033[2J“\n"
+                  "Více informací získáte příkazem „kalvimorena --help“.\n"},
+        CzechCase{"ShortEscape",
+                  {"-\a"},
+                  StreamTarget::kTerminal,
+                  2,
+                  "",
+                  "kalvimorena: neplatný přepínač -- „\\a“\n"
+                  "Více informací získáte příkazem „kalvimorena --help“.\n"},
+        CzechCase{"DateRetitling",
+                  {"--reading", "\x1b]2;PWNED\a"},
+                  StreamTarget::kTerminal,
+                  2,
+                  "",
+                  "kalvimorena: neplatné datum „\\033]2;PWNED\\a“: zapište je ve tvaru "
+                  "DD.MM.RRRR, například 17.11.1989\n"},
         CzechCase{"RefusedDate",
                   {"--reading", "1.13.1950"},
                   StreamTarget::kTerminal,

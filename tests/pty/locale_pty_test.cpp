@@ -85,6 +85,26 @@ TEST_P(LocaleTest, ScreensInTheLocalesSetAndTypedLettersAsInUtf8) {
 }
 
 const std::u32string kFrame = U"╔═╗║╚╝ñ";
+
+// A letter typed alone is on the screen before the next key comes, also in a set that holds
+// each letter back for a combining mark after it.
+TEST(LocaleEcho, ALetterTypedAloneIsEchoedAtOnce) {
+  PrinterFileCleanup cleanup;
+  PtyOptions options = ProgramOptions({"LOCPATH=" KALVIMORENA_TEST_LOCALES, "LANG", "LC_CTYPE",
+                                       "LC_ALL=vi_VN.CP1258", "TERM=xterm-256color"});
+  options.terminalCharset = "CP1258";
+  PtySession session(options);
+  LocaleCase frame{"", {}, "", "", "", kFrame, U"┌─┐│└┘ñ"};
+  const std::vector<std::string> keys = {"1", "17\r11\r1989\r", "N", "a"};
+  std::vector<std::string> sent;
+  for (const std::string& key : keys) {
+    session.Send(key);
+    sent.push_back(key);
+    EXPECT_TRUE(WaitForScreen(session, Substituted(ModelScreen(sent), frame))) << "after " << key;
+  }
+  session.Send("m\r 0");
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+}
 const std::string kCzech = "čařbžcád";
 const std::string kCzechShown = "carbzcád";
 
@@ -124,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                    " Novak",
                    U"éáíóúñ",
                    U"eaioun"},
+        // A set that joins a letter with a combining mark after it, holding each letter back
+        // for one.
+        LocaleCase{"Cp1258Xterm",
+                   {"LC_ALL=vi_VN.CP1258", "TERM=xterm-256color"},
+                   "CP1258",
+                   "Nam",
+                   "Nam",
+                   kFrame,
+                   U"┌─┐│└┘ñ"},
         // UTF-8 in a UTF-8, the C and the POSIX locale, whatever a lower variable says.
         LocaleCase{"Utf8Czech",
                    {"LC_ALL=cs_CZ.UTF-8", "TERM=xterm-256color"},

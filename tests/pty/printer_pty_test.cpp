@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
+#include "support/charset_text.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
 #include "support/printout_forms.h"
@@ -205,6 +207,16 @@ TEST_F(ProgramPrinting, AWholeRunIntoAFileGivesExactlyThePrintouts) {
   EXPECT_EQ(ReadFile(file), Expected() + Expected());
 }
 
+// A file is opened for each printout: a run that prints nothing leaves no file behind.
+TEST_F(ProgramPrinting, ARunThatPrintsNothingMakesNoFile) {
+  const fs::path file = dir_ / "paper.txt";
+  PtySession session(Options({"KALVIMORENA_PRINTER=" + file.string()}));
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
+  EXPECT_FALSE(fs::exists(file)) << "made before anything was printed";
+  Quit(session);
+  EXPECT_FALSE(fs::exists(file));
+}
+
 TEST_F(ProgramPrinting, ADeviceThatRefusesEverythingRingsTheBellAndTheProgramCarriesOn) {
   PtySession session(Options({"KALVIMORENA_PRINTER=/dev/full"}));
   EnterAndPrint(session);
@@ -280,6 +292,32 @@ INSTANTIATE_TEST_SUITE_P(
         KilledBy("Sigalrm", SIGALRM), KilledBy("Sigxcpu", SIGXCPU)),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Stopped (Ctrl-Z) while the job runs, then `kill %1` in the background: SIGTERM and SIGCONT.
+// The program dies of the signal at once, and the job goes with it.
+TEST_F(ProgramPrinting, EndedWhileStoppedDuringAJobLeavesNoProcessBehind) {
+  const fs::path childPid = dir_ / "child.pid";
+  const fs::path fake =
+      WriteFakeCommand("stuck-lp", "sleep 60 &\necho $! > '" + childPid.string() + "'\nwait\n");
+  PtyOptions options = Options({"KALVIMORENA_PRINTER=|" + fake.string()});
+  options.jobControl = true;
+  PtySession session(options);
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
+  session.Send("3");
+  ASSERT_TRUE(session.WaitFor([&] { return ReadPid(childPid) > 0; }, kPatience));
+  const pid_t job = ReadPid(Job(1) / "pid");
+  const pid_t child = ReadPid(childPid);
+  session.Send("\x1a");
+  ASSERT_TRUE(session.WaitFor([&] { return session.ProcessState() == 'T'; }, kPatience));
+  session.MoveJobToBackground();
+  session.Signal(SIGTERM);
+  session.Signal(SIGCONT);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::KilledBy(SIGTERM));
+  EXPECT_EQ(session.SettingsNow(), session.SettingsBefore());
+  EXPECT_EQ(session.Bells(), 0);
+  EXPECT_TRUE(ComesToAnEnd(job)) << "the job was left running";
+  EXPECT_TRUE(ComesToAnEnd(child)) << "what the job started was left running";
+}
+
 // ---- What the program inherits ----
 
 // A parent that ignores SIGCHLD would have every job reaped unseen, and every printout failed
@@ -333,6 +371,76 @@ TEST_F(ProgramPrinting, AJobThatScribblesAndRunsSttyLeavesNoTrace) {
   Quit(session);
 }
 
+// ---- The stall limit ----
+
+// The printer's FIFO full to the last byte, its reader never reading: a busy printer.
+int FillFifo(const fs::path& fifo) {
+  const int filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  if (filler < 0) return -1;
+  const std::string chunk(4096, 'f');
+  while (write(filler, chunk.data(), chunk.size()) > 0) {
+  }
+  while (write(filler, "f", 1) > 0) {
+  }
+  close(filler);
+  return 0;
+}
+
+// One printout gets one stall window: a FIFO that takes nothing fails it after the limit, and
+// once it has failed nothing more is waited for (not the reader to drain the FIFO either).
+TEST_F(ProgramPrinting, AFifoThatIsNeverReadFailsAfterOneStallLimit) {
+  const fs::path fifo = dir_ / "lp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(FillFifo(fifo), 0);
+
+  PtySession session(Options({"KALVIMORENA_PRINTER=" + fifo.string()}));
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
+  const auto pressed = std::chrono::steady_clock::now();
+  session.Send("3");
+  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+  session.Send("x");  // read once the printout is over
+  ASSERT_TRUE(session.WaitForText(kItemThree, 30s)) << "the menu never came back";
+  const auto took = std::chrono::steady_clock::now() - pressed;
+  EXPECT_GE(took, 9500ms);
+  EXPECT_LE(took, 14s) << "took "
+                       << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                       << " ms";
+  EXPECT_EQ(session.Bells(), 1);
+  EXPECT_EQ(ReadAvailable(reader).find_first_not_of('f'), std::string::npos)
+      << "the stalled printout got in";
+  Quit(session);
+  close(reader);
+}
+
+// Stopped from outside (SIGSTOP, a debugger) for longer than the stall limit while a print job
+// is busy: how long the stop lasted is not known, but the continue is, and it gives the printer
+// a fresh stall window. The job takes the printout after the continue, and it succeeds.
+TEST_F(ProgramPrinting, AContinueAfterAStopFromOutsideGivesTheJobAFreshStallWindow) {
+  const fs::path go = dir_ / "go";
+  const fs::path fake =
+      WriteFakeCommand("busy-lp", "while [ ! -e '" + go.string() + "' ]; do sleep 0.05; done\n");
+  PtySession session(Options({"KALVIMORENA_PRINTER=|" + fake.string()}));
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
+  session.Send("3");
+  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+  ASSERT_TRUE(session.WaitFor([&] { return ReadPid(Job(1) / "pid") > 0; }, kPatience));
+  session.Settle(200ms, 200ms);  // the printout handed over, its end waited for
+  session.Signal(SIGSTOP);
+  ASSERT_TRUE(session.WaitFor([&] { return session.ProcessState() == 'T'; }, kPatience));
+  session.Settle(12s, 12s);  // longer than the program's 10 s limit
+  session.Signal(SIGCONT);
+  session.Settle(1s, 1s);
+  EXPECT_EQ(session.Bells(), 0) << "the printout failed at the continue";
+  std::ofstream(go.string()).put('\n');
+  session.Send("x");
+  ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
+  EXPECT_EQ(session.Bells(), 0);
+  EXPECT_EQ(ReadFile(Job(1) / "input"), Expected());
+  Quit(session);
+}
+
 // ---- Time stopped ----
 
 // Stopped (Ctrl-Z) while the printer is busy, for longer than the stall limit: only the time
@@ -342,15 +450,7 @@ TEST_F(ProgramPrinting, TimeStoppedDoesNotCountAgainstTheStallLimit) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  // The printer is busy: its FIFO full to the last byte.
-  const int filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-  ASSERT_GE(filler, 0);
-  const std::string chunk(4096, 'f');
-  while (write(filler, chunk.data(), chunk.size()) > 0) {
-  }
-  while (write(filler, "f", 1) > 0) {
-  }
-  close(filler);
+  ASSERT_EQ(FillFifo(fifo), 0);  // the printer is busy
 
   PtyOptions options = Options({"KALVIMORENA_PRINTER=" + fifo.string()});
   options.jobControl = true;
@@ -515,6 +615,42 @@ INSTANTIATE_TEST_SUITE_P(
         CharsetCase{"FileLatin2", CharsetCase::kFile, "ISO-8859-2", CharsetCase::kLatin2},
         CharsetCase{"DeviceLatin2", CharsetCase::kDevice, "iso88592", CharsetCase::kLatin2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A printout in a named set is one text: a set with a byte-order mark begins each printout
+// with one and no line with another, and a set that holds a letter back for a combining mark
+// after it writes the letter once, as itself. Two printouts into one file.
+struct NamedSetCase {
+  const char* name;
+  const char* charset;
+  const char* entry;
+};
+
+void PrintTo(const NamedSetCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class PrintoutInNamedSet : public ProgramPrinting,
+                           public ::testing::WithParamInterface<NamedSetCase> {};
+
+TEST_P(PrintoutInNamedSet, EachPrintoutIsOneTextInTheSet) {
+  const NamedSetCase& test = GetParam();
+  const fs::path file = dir_ / "paper";
+  PtySession session(Options({"KALVIMORENA_PRINTER=" + file.string(),
+                              std::string("KALVIMORENA_PRINTER_CHARSET=") + test.charset}));
+  EnterAndPrint(session, test.entry);
+  PrintOnce(session);
+  Quit(session);
+  EXPECT_EQ(session.Bells(), 0);
+  const std::string printout = InCharset(test.charset, Utf8Printout(PrintedResults(test.entry)));
+  EXPECT_EQ(ReadableBytes(ReadFile(file)), ReadableBytes(printout + printout));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, PrintoutInNamedSet,
+                         ::testing::Values(NamedSetCase{"Utf16", "UTF-16", kEntry},
+                                           NamedSetCase{"Utf32", "UTF-32", kEntry},
+                                           NamedSetCase{"Big5Hkscs", "BIG5-HKSCS",
+                                                        "17\r11\r1989\rJan ê\r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A set iconv does not know is refused at start, before the terminal is touched.
 TEST_F(ProgramPrinting, AnUnknownCharacterSetIsRefusedAtStart) {

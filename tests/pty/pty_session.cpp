@@ -331,7 +331,7 @@ PtySession::PtySession(PtyOptions options)
   vterm_state_set_bold_highbright(vterm_obtain_state(vterm_), 0);
   screen_ = vterm_obtain_screen(vterm_);
   vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
-  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_enable_altscreen(screen_, options.alternateScreen ? 1 : 0);
   vterm_screen_reset(screen_, 1);
 
   // Child ends of the pipes, and what the child's standard streams become.

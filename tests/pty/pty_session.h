@@ -65,6 +65,9 @@ struct PtyOptions {
   // single-byte sets: the program's bytes are converted read by read before the emulator
   // takes them (libvterm reads UTF-8 alone). What is sent to the program is not converted.
   std::string terminalCharset;
+  // The emulated terminal has an alternate screen; without, it ignores the switches to and from
+  // it and draws everything on its one screen, as xterm with titeInhibit does.
+  bool alternateScreen = true;
   // With jobControl: the job starts in the background, as `program &` starts it.
   bool startInBackground = false;
   // Without, the child leads a session with no controlling terminal at all: the pseudo-terminal

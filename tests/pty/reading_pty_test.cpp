@@ -133,7 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LocaleCase{"Latin2", "cs_CZ.ISO-8859-2", "ISO-8859-2", "ñ", "Jan Nováček"},
                       // Russian has none of the printout's accented letters, and the name's
                       // Cyrillic is no character of the form's.
-                      LocaleCase{"Koi8r", "ru_RU.KOI8-R", "KOI8-R", "éáíóúñ", "Иван Jan"}),
+                      LocaleCase{"Koi8r", "ru_RU.KOI8-R", "KOI8-R", "éáíóúñ", "Иван Jan"},
+                      // A set that holds each letter back for a combining mark after it: the
+                      // name's last letter is no less a letter.
+                      LocaleCase{"Cp1258", "vi_VN.CP1258", "CP1258", "", "Nam"},
+                      // A set that holds ê back for a macron or caron after it, writing it
+                      // with the next character: once, and not as a letter it lacks.
+                      LocaleCase{"Big5Hkscs", "zh_HK.BIG5-HKSCS", "BIG5-HKSCS", "", "Jan ê"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A reading that cannot be written says why, and fails.

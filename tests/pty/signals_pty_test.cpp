@@ -232,6 +232,33 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedInTheBackground,
                          ::testing::Values(kEndings[0], kEndings[2], kEndings[3]),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Stopped, then an end and a continue while it is in the background: `kill %1` after Ctrl-Z
+// (SIGTERM, then SIGCONT), or the hang-up and continue a shell sends its stopped jobs as it
+// exits. The end is acted on at once, before any wait for the foreground: the program must not
+// stop itself again and wait for `fg` to die.
+class EndedWhileStoppedInTheBackground : public SignalsTest,
+                                         public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EndedWhileStoppedInTheBackground, EndsWithoutWaitingForTheForeground) {
+  PtySession session(JobOptions());
+  ASSERT_TRUE(ReachStage(session, Stage::kResults));
+  session.Send("\x1a");  // Ctrl-Z
+  ASSERT_TRUE(WaitUntilStopped(session));
+  session.Settle(50ms);
+  ASSERT_TRUE(TerminalRestored(session));
+  session.MoveJobToBackground();
+  const std::size_t bytes = session.BytesReceived();
+  session.Signal(GetParam().signal);
+  session.Signal(SIGCONT);
+  EXPECT_EQ(session.WaitExit(kPatience), GetParam().status) << "state " << session.ProcessState();
+  EXPECT_EQ(session.BytesReceived(), bytes) << "it wrote on the shell's terminal";
+  EXPECT_TRUE(TerminalRestored(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedWhileStoppedInTheBackground,
+                         ::testing::Values(kEndings[0], kEndings[2], kEndings[3]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- A terminal that stops taking output ----
 
 // Full redraws go on until the terminal's buffer is full and the program's writes wait; an

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What each kind of terminal leaves the user with: a cursor never standing on a cell it does not
-// belong to, a clean screen after every end where there is no alternate screen, and a plain
-// refusal where no full screen can be drawn.
+// belong to, a clean screen after every end where there is no alternate screen (or one the
+// terminal ignores), and a plain refusal where no full screen can be drawn.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -20,7 +20,8 @@ namespace {
 struct TerminalCase {
   const char* name;
   std::vector<std::string> environment;
-  const char* term;  // whose terminfo lists what may be sent; null for plain ANSI
+  const char* term;             // whose terminfo lists what may be sent; null for plain ANSI
+  bool alternateScreen = true;  // the terminal acts on the type's alternate screen switches
 };
 
 void PrintTo(const TerminalCase& test, std::ostream* out) {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TerminalCase{"UnknownType", {"TERM=no-such-terminal"}, nullptr}),
     CaseName);
 
-// ---- Every end on a terminal without an alternate screen ----
+// ---- Every end on a terminal without an alternate screen, or one that ignores it ----
 
 struct EndCase {
   const char* name;
@@ -143,7 +144,9 @@ TEST_P(NoAlternateScreenTest, EveryEndLeavesAClearScreenInTheTerminalsColours) {
   if (end.keys[0] != '0') stages.push_back(Stage::kTypedLine);
   for (const Stage stage : stages) {
     SCOPED_TRACE(StageName(stage));
-    PtySession session(ProgramOptions(test.environment));
+    PtyOptions options = ProgramOptions(test.environment);
+    options.alternateScreen = test.alternateScreen;
+    PtySession session(options);
     ASSERT_TRUE(ReachStage(session, stage));
     if (end.signal != 0) {
       session.Signal(end.signal);
@@ -173,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
             TerminalCase{"Linux", {"TERM=linux"}, "linux"},
             TerminalCase{"UnknownType", {"TERM=no-such-terminal"}, nullptr},
             // GNU screen's entry lists an alternate screen that screen leaves off by default.
-            TerminalCase{"InsideGnuScreen", {"TERM=screen", "STY=4242.pts-1.host"}, "screen"}),
+            TerminalCase{"InsideGnuScreen", {"TERM=screen", "STY=4242.pts-1.host"}, "screen"},
+            // xterm told to ignore the alternate screen (titeInhibit), as some serial and
+            // embedded terminals do whatever their type says.
+            TerminalCase{"XtermIgnoringIt", {"TERM=xterm-256color"}, "xterm-256color", false}),
         ::testing::ValuesIn(kEnds)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;

@@ -10,7 +10,8 @@ namespace testing_support {
 
 namespace {
 
-// Each piece converted alone; `failed` is called with the piece that has no form in the set.
+// The pieces converted in turn, as one text; `failed` is called with the piece that has no form
+// in the set.
 template <typename Failed>
 std::string Convert(const char* to, const char* from, std::string_view text, std::size_t piece,
                     Failed failed) {
@@ -38,6 +39,13 @@ std::string Convert(const char* to, const char* from, std::string_view text, std
       converted.append(out, outAt);
     }
     at += length;
+  }
+  // A character the set held back for what might follow it (a combining mark).
+  char out[16];
+  char* outAt = out;
+  std::size_t outLeft = sizeof out;
+  if (iconv(converter, nullptr, nullptr, &outAt, &outLeft) != static_cast<std::size_t>(-1)) {
+    converted.append(out, outAt);
   }
   iconv_close(converter);
   return converted;
