@@ -15,22 +15,7 @@ set -euo pipefail
 
 mode=$1 tool=$2 build=$3 checker=$4 version=$5
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalvimorena_package.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Runs a step, showing its output only when it fails.
-quietly() {
-  local log="$work/step.log"
-  "$@" >"$log" 2>&1 || {
-    cat "$log" >&2
-    fail "$*"
-  }
-}
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh" package
 
 # The files under $root are exactly the program, its manual pages in English and Czech, its Czech
 # messages, copyright and changelog under $prefix, and each is what it should be.

@@ -18,22 +18,7 @@ set -euo pipefail
 cpack=$1 source=$2 build=$3 version=$4
 top=kalvimorena-$version
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalvimorena_release.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Runs a step, showing its output only when it fails.
-quietly() {
-  local log="$work/step.log"
-  "$@" >"$log" 2>&1 || {
-    cat "$log" >&2
-    fail "$*"
-  }
-}
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh" release
 
 quietly "$cpack" --config "$build/CPackSourceConfig.cmake" -B "$work/archive"
 archive=$work/archive/$top.tar.gz

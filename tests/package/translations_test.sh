@@ -14,21 +14,7 @@ set -euo pipefail
 
 cpack=$1 source=$2 build=$3
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalvimorena_translations.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-quietly() {
-  local log="$work/step.log"
-  "$@" >"$log" 2>&1 || {
-    cat "$log" >&2
-    fail "$*"
-  }
-}
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh" translations
 
 # The messages of a template made from the sources given, as the build makes it, without the
 # header's date.

@@ -15,21 +15,7 @@ set -euo pipefail
 
 cmake=$1 cpack=$2 build=$3
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalvimorena_uninstall.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-quietly() {
-  local log="$work/step.log"
-  "$@" >"$log" 2>&1 || {
-    cat "$log" >&2
-    fail "$*"
-  }
-}
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh" uninstall
 
 # What is under a folder, the folder itself left out.
 contents() { (cd "$1" && find . -mindepth 1 | sort); }

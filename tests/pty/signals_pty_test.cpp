@@ -394,6 +394,17 @@ INSTANTIATE_TEST_SUITE_P(Signals, CrashSignal, ::testing::ValuesIn(DeadlySignals
 
 // ---- Keys typed ahead at the end ----
 
+// Key 0 given and the program held at the wait of the farewell's pause.
+::testing::AssertionResult HoldInTheFarewellsPause(PtySession& session, SystemCallHold& hold) {
+  session.Send("0");
+  if (hold.HoldAt(
+          [&](const SystemCall& call) { return IsPoll(call) && hold.PollTimeoutMs(call) > 0; },
+          kPatience)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the farewell's pause did not begin";
+}
+
 // Keys typed while the program no longer reads (in the farewell's pause, say) were meant for the
 // program: the shell must not run them as a command, however the program ends. The program is
 // held at the pause's wait while they are typed, so that they come after its last read.
@@ -404,11 +415,7 @@ TEST_P(TypedAhead, DieWithTheProgram) {
   ASSERT_TRUE(ReachStage(session, Stage::kMenu));
   SystemCallHold hold(session.Pid());
   if (!hold.Attached()) GTEST_SKIP() << "tracing is not allowed here";
-  session.Send("0");
-  ASSERT_TRUE(hold.HoldAt(
-      [&](const SystemCall& call) { return IsPoll(call) && hold.PollTimeoutMs(call) > 0; },
-      kPatience))
-      << "the farewell's pause did not begin";
+  ASSERT_TRUE(HoldInTheFarewellsPause(session, hold));
   session.Send("echo LEAKED\r");
   if (GetParam().signal != 0) session.Signal(GetParam().signal);
   hold.Release();
@@ -430,11 +437,7 @@ TEST_F(SignalsTest, KeysTypedAheadOfCtrlZAreNotLeftForTheShell) {
   ASSERT_TRUE(ReachStage(session, Stage::kMenu));
   SystemCallHold hold(session.Pid());
   if (!hold.Attached()) GTEST_SKIP() << "tracing is not allowed here";
-  session.Send("0");
-  ASSERT_TRUE(hold.HoldAt(
-      [&](const SystemCall& call) { return IsPoll(call) && hold.PollTimeoutMs(call) > 0; },
-      kPatience))
-      << "the farewell's pause did not begin";
+  ASSERT_TRUE(HoldInTheFarewellsPause(session, hold));
   session.Send("echo LEAKED\r\x1a");
   hold.Release();
   ASSERT_TRUE(WaitUntilStopped(session));
