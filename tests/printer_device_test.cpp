@@ -296,7 +296,7 @@ TEST_P(FailingPrintCommand, FailsThePrintoutAndTheNextOneIsWhole) {
     EXPECT_TRUE(Gone(ReadPid(failedPid))) << "the failed job was reaped";
   }
   if (fs::exists(childPid)) {
-    EXPECT_FALSE(Running(ReadPid(childPid))) << "what the failed job started went with it";
+    EXPECT_TRUE(JobEnded(childPid)) << "what the failed job started went with it";
   }
 }
 

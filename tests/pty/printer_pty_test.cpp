@@ -170,7 +170,7 @@ TEST_F(ProgramPrinting, ThroughAPrintCommandEachPrintoutIsOneJob) {
     SCOPED_TRACE("job " + std::to_string(n));
     EXPECT_EQ(ReadFile(Job(n) / "input"), Expected());
     EXPECT_EQ(ReadFile(Job(n) / "args"), "-d\noffice\n-o\nraw\n");
-    EXPECT_FALSE(Running(ReadPid(Job(n) / "pid")));
+    EXPECT_TRUE(JobEnded(Job(n) / "pid"));
 
     // Standard input from the program, output and errors to /dev/null, and nothing of the
     // program's own: not the terminal, not its end of the pipe, not its signal pipe.
@@ -365,7 +365,7 @@ TEST_F(ProgramPrinting, AJobThatScribblesAndRunsSttyLeavesNoTrace) {
   const std::string raw = session.SettingsNow();
   session.Send("3");
   ASSERT_TRUE(
-      session.WaitFor([&] { return Jobs() == 1 && !Running(ReadPid(Job(1) / "pid")); }, kPatience));
+      session.WaitFor([&] { return Jobs() == 1 && JobEnded(Job(1) / "pid"); }, kPatience));
   // The job has exited, but the program takes the terminal back only once it has seen that:
   // wait for its settings before the screen, which showed the same results before the job.
   EXPECT_TRUE(session.WaitFor([&] { return session.SettingsNow() == raw; }, kPatience))

@@ -58,6 +58,11 @@ bool Running(pid_t pid) {
   return close == std::string::npos || line.substr(close + 2, 1) != "Z";
 }
 
+bool JobEnded(const fs::path& pidFile) {
+  const pid_t pid = ReadPid(pidFile);
+  return pid > 0 && !Running(pid);
+}
+
 std::string ReadAvailable(int fd) {
   std::string taken;
   char buffer[4096];

@@ -34,4 +34,8 @@ std::string ReadAvailable(int fd);
 // to reap it (a zombie no longer runs).
 bool Running(pid_t pid);
 
+// The job whose script notes its pid in the file has ended: the pid is noted (a job just
+// started may not have written it yet) and that process no longer runs.
+bool JobEnded(const std::filesystem::path& pidFile);
+
 }  // namespace testing_support
