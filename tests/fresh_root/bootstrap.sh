@@ -4,8 +4,8 @@
 # (bookworm) root that holds only what mmdebstrap's minbase has and cmake, g++, git and make.
 # A clean clone of this repository's HEAD is copied in; there the first command must build the
 # program and start it, and the program must draw its menu and end on "0"; in a second fresh
-# root, so that neither relies on the other, the test command must pass (inside.sh). It takes many minutes and the network; the test command never
-# runs it.
+# root, so that neither relies on the other, the test command must pass (inside.sh). It takes
+# many minutes and the network; the test command never runs it.
 #
 #   bash tests/fresh_root/bootstrap.sh [--mode root|unshare|...]
 #
