@@ -421,6 +421,79 @@ TEST_F(ProgramPrinting, AFifoThatIsNeverReadFailsAfterOneStallLimit) {
   close(reader);
 }
 
+// A print command that never ends: it takes the printout into its pipe and never exits, so the
+// printout fails one stall limit after its input ended, and the menu comes back then.
+TEST_F(ProgramPrinting, APrintCommandThatNeverEndsFailsAfterOneStallLimit) {
+  const fs::path fake = WriteFakeCommand("stuck-lp", "exec sleep 60\n");
+  PtySession session(Options({"KALVIMORENA_PRINTER=|" + fake.string()}));
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
+  const auto pressed = std::chrono::steady_clock::now();
+  session.Send("3");
+  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+  session.Send("x");  // read once the printout is over
+  ASSERT_TRUE(session.WaitForText(kItemThree, 30s)) << "the menu never came back";
+  const auto took = std::chrono::steady_clock::now() - pressed;
+  EXPECT_GE(took, 9500ms);
+  EXPECT_LE(took, 14s) << "took "
+                       << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                       << " ms";
+  EXPECT_EQ(session.Bells(), 1);
+  EXPECT_FALSE(Running(ReadPid(Job(1) / "pid"))) << "the stalled job was left running";
+  Quit(session);
+}
+
+// Stopped during a stalled printout, by Ctrl-Z or from outside, for longer than the limit: the
+// time stopped does not count, and the continue gives the printer a whole window, so the
+// printout fails one stall limit after the continue, not at it.
+enum class StopKind { kCtrlZ, kSigstop };
+
+class StoppedDuringAStall : public ProgramPrinting,
+                            public ::testing::WithParamInterface<StopKind> {};
+
+TEST_P(StoppedDuringAStall, FailsOneStallLimitAfterTheContinue) {
+  const fs::path fifo = dir_ / "lp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(FillFifo(fifo), 0);  // the printer takes nothing
+
+  PtyOptions options = Options({"KALVIMORENA_PRINTER=" + fifo.string()});
+  options.jobControl = true;
+  PtySession session(options);
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
+  session.Send("3");
+  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+  session.Settle(3s, 3s);  // part of the window used up
+  if (GetParam() == StopKind::kCtrlZ) {
+    session.Send("\x1a");
+  } else {
+    session.Signal(SIGSTOP);
+  }
+  ASSERT_TRUE(session.WaitFor([&] { return session.ProcessState() == 'T'; }, kPatience));
+  session.Settle(11s, 11s);  // longer stopped than the 10 s limit
+  EXPECT_EQ(session.Bells(), 0) << "failed while stopped";
+  const auto continued = std::chrono::steady_clock::now();
+  session.Signal(SIGCONT);
+  ASSERT_TRUE(session.WaitFor([&] { return session.Bells() > 0; }, 30s)) << "never failed";
+  const auto took = std::chrono::steady_clock::now() - continued;
+  EXPECT_GE(took, 9500ms);
+  EXPECT_LE(took, 14s) << "took "
+                       << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                       << " ms from the continue";
+  session.Send("x");
+  ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
+  EXPECT_EQ(session.Bells(), 1);
+  Quit(session);
+  close(reader);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StoppedDuringAStall,
+                         ::testing::Values(StopKind::kCtrlZ, StopKind::kSigstop),
+                         [](const auto& info) {
+                           return std::string(info.param == StopKind::kCtrlZ ? "CtrlZ"
+                                                                             : "Sigstop");
+                         });
+
 // Stopped from outside (SIGSTOP, a debugger) for longer than the stall limit while a print job
 // is busy: how long the stop lasted is not known, but the continue is, and it gives the printer
 // a fresh stall window. The job takes the printout after the continue, and it succeeds.
