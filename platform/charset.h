@@ -82,6 +82,11 @@ class CharsetDecoder {
  public:
   // The most bytes of a character cut short that are held for the next call.
   static constexpr std::size_t kMaxHeld = 3;
+  // How many bytes one call may decode into `room` bytes of UTF-8: three of it for each byte
+  // and for each byte held (at least one, so that a call always makes progress).
+  static constexpr std::size_t InputFor(std::size_t room) {
+    return room / 3 > kMaxHeld ? room / 3 - kMaxHeld : 1;
+  }
 
   CharsetDecoder() = default;
   ~CharsetDecoder() { Close(); }

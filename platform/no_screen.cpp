@@ -21,6 +21,8 @@ class NoScreenHost final : public Host {
   void SetInput(const char* name) {
     rest_ = reinterpret_cast<const std::uint8_t*>(name);
     left_ = std::strlen(name);
+    // Typed in the locale's character set, as the terminal's keys are.
+    if (const char* charset = LocaleCharset()) locale_.Open(charset);
   }
   void Present() override {}
   // The name's next piece in UTF-8; 0 once it is all read.
@@ -32,23 +34,14 @@ class NoScreenHost final : public Host {
  private:
   const std::uint8_t* rest_ = nullptr;
   std::size_t left_ = 0;
-  bool localeRead_ = false;
   bool flushed_ = false;
   CharsetDecoder locale_;  // open for a locale that is not UTF-8
 };
 
 std::size_t NoScreenHost::ReadInput(std::uint8_t* buffer, std::size_t capacity, int) {
-  if (!localeRead_) {
-    localeRead_ = true;
-    if (const char* charset = LocaleCharset()) locale_.Open(charset);
-  }
   while (left_ > 0) {
     // Each byte gives at most three of UTF-8, and so do the bytes held from the piece before.
-    std::size_t piece = capacity;
-    if (locale_.IsOpen()) {
-      const std::size_t room = capacity / 3;
-      piece = room > CharsetDecoder::kMaxHeld ? room - CharsetDecoder::kMaxHeld : 1;
-    }
+    std::size_t piece = locale_.IsOpen() ? CharsetDecoder::InputFor(capacity) : capacity;
     if (piece > left_) piece = left_;
     const std::uint8_t* bytes = rest_;
     rest_ += piece;

@@ -163,13 +163,9 @@ void PrintCommand::Abandon() {
     input_ = -1;
   }
   if (job_ < 0) return;
-  // Until it is reaped the job's process group exists, even when its leader has ended.
-  kill(-job_, SIGKILL);
-  int status = 0;
-  while (waitpid(job_, &status, 0) < 0 && errno == EINTR) {
-  }
-  job_ = -1;
   SetCrashJobGroup(0);
+  EndJobGroup(job_);
+  job_ = -1;
 }
 
 }  // namespace console

@@ -197,10 +197,14 @@ void UndoForSignalEnd() {
   const pid_t job = crashJobGroup;
   if (job <= 0) return;
   crashJobGroup = 0;
+  EndJobGroup(job);
+}
+
+void EndJobGroup(pid_t group) {
   // Until it is reaped the job's process group exists, even when its leader has ended.
-  kill(-job, SIGKILL);
+  kill(-group, SIGKILL);
   int status = 0;
-  while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(group, &status, 0) < 0 && errno == EINTR) {
   }
 }
 

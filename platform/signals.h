@@ -48,5 +48,8 @@ void SetCrashJobGroup(pid_t group);
 // For an end by a noted signal, whose default action runs no destructors (the host's, see
 // terminal.cpp): ends the print job under way, as a deadly signal's handler does, and reaps it.
 void UndoForSignalEnd();
+// Kills a print job's process group and reaps its leader: the job's end at a signal's end and
+// when a printout is abandoned.
+void EndJobGroup(pid_t group);
 
 }  // namespace console

@@ -245,9 +245,7 @@ std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
   // Each byte gives at most three of UTF-8, and so do the bytes held from the last read; a
   // letter held back is one of the bytes read.
   std::uint8_t typed[256];
-  const std::size_t room = capacity / 3;
-  const std::size_t taken =
-      std::min(sizeof typed, room > CharsetDecoder::kMaxHeld ? room - CharsetDecoder::kMaxHeld : 1);
+  const std::size_t taken = std::min(sizeof typed, CharsetDecoder::InputFor(capacity));
   for (;;) {
     const std::size_t count = ReadBytes(typed, taken, timeoutMs);
     if (count == 0) return 0;
