@@ -24,16 +24,10 @@ foreach(file IN LISTS recorded_files)
   endif()
 endforeach()
 
-# A folder's path is longer than those of the folders above it.
-set(by_depth)
+# A folder's path begins with that of each folder above it, so in descending order every folder
+# comes before those above it.
+list(SORT recorded_folders ORDER DESCENDING)
 foreach(folder IN LISTS recorded_folders)
-  string(LENGTH "${folder}" length)
-  math(EXPR key "100000 - ${length}")
-  list(APPEND by_depth "${key}|${folder}")
-endforeach()
-list(SORT by_depth COMPARE NATURAL)
-foreach(entry IN LISTS by_depth)
-  string(REGEX REPLACE "^[0-9]+[|]" "" folder "${entry}")
   if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
     file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
     if(left STREQUAL "")

@@ -34,10 +34,6 @@ void Write(const Table& table) {
   for (const auto& entry : table) Write(entry);
 }
 
-[[maybe_unused]] void Write(std::initializer_list<std::string_view> texts) {
-  for (std::string_view text : texts) Write(text);
-}
-
 // The labels of the screens and the printout: the full wording of each, both sexes' of those
 // worded by the sex of the past life.
 void Write(std::initializer_list<text::Wording> labels) {

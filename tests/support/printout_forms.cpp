@@ -14,8 +14,10 @@
 
 namespace testing_support {
 
-std::string Utf8Printout(const std::string& paper) {
-  const char32_t* characters = text::CellCharacters();
+namespace {
+
+// The printout's bytes as the characters of a code page, in UTF-8, its line ends kept.
+std::string Utf8Of(const std::string& paper, const char32_t* characters) {
   std::string utf8;
   for (const char byte : paper) {
     if (byte == '\r' || byte == '\n') {
@@ -25,6 +27,12 @@ std::string Utf8Printout(const std::string& paper) {
     }
   }
   return utf8;
+}
+
+}  // namespace
+
+std::string Utf8Printout(const std::string& paper) {
+  return Utf8Of(paper, text::CellCharacters());
 }
 
 std::string Latin2Printout(const std::string& cp437) {
@@ -55,14 +63,7 @@ std::string FoldedTo437Printout(const std::string& cp852) {
       {"Ď", "D"}, {"Ě", "E"}, {"Í", "I"}, {"Ň", "Ñ"}, {"Ó", "O"}, {"Ř", "R"},
       {"Š", "S"}, {"Ť", "T"}, {"Ú", "U"}, {"Ů", "U"}, {"Ý", "Y"}, {"Ž", "Z"},
   };
-  std::string text;
-  for (const char byte : cp852) {
-    if (byte == '\r' || byte == '\n') {
-      text += byte;
-    } else {
-      AppendUtf8(text, text::kCp852ToUnicode[static_cast<unsigned char>(byte)]);
-    }
-  }
+  std::string text = Utf8Of(cp852, text::kCp852ToUnicode.data());
   for (const auto& [letter, folded] : kFolds) {
     for (std::size_t at; (at = text.find(letter)) != std::string::npos;) {
       text.replace(at, letter.size(), folded);
