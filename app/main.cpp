@@ -164,9 +164,8 @@ int main(int argc, char** argv) {
         } else if (optopt == 'h' || optopt == 'V' || optopt == kDiacritics) {
           // Only the long forms can be given an argument: --help=x, --diacritics=x.
           const char* given = argv[optind - 1];
-          const console::QuotedText name = Quoted({given, std::strcspn(given, "=")});
-          console::Complain("option '%.*s' does not take an argument",
-                            static_cast<int>(std::strlen(name.text)), name.text);
+          console::Complain("option '%s' does not take an argument",
+                            Quoted({given, std::strcspn(given, "=")}).text);
         } else {
           const char letter = static_cast<char>(optopt);
           console::Complain("invalid option -- '%s'", Quoted({&letter, 1}).text);

@@ -45,28 +45,27 @@ int FieldValue(std::string_view text) {
 // refuse it.
 bool TakeDate(const char* date) {
   std::string_view rest = date;
-  // The date as the messages echo it: quoted, so that a control character in it never reaches
-  // the terminal as one.
-  const console::QuotedText shown = console::Quoted(date);
+  // A refusal echoes the date quoted, so that a control character in it never reaches the
+  // terminal as one.
   int values[3] = {};
   for (int field = 0; field < 3; ++field) {
     const std::size_t stop = field < 2 ? rest.find('.') : rest.size();
     if (stop == std::string_view::npos ||
         (field == 2 && rest.find('.') != std::string_view::npos)) {
       console::Complain("invalid date '%s': write it as DD.MM.YYYY, for example 17.11.1989",
-                        shown.text);
+                        console::Quoted(date).text);
       return false;
     }
     const DateField& limits = kDateFields[field];
     const reckoning::InputRange& range = limits.range;
     values[field] = FieldValue(rest.substr(0, stop));
     if (values[field] < 0) {
-      console::Complain("invalid date '%s': the %s is not a number", shown.text,
+      console::Complain("invalid date '%s': the %s is not a number", console::Quoted(date).text,
                         console::Translated(limits.name));
       return false;
     }
     if (values[field] < range.min || values[field] > range.max) {
-      console::Complain("invalid date '%s': the %s must be from %d to %d", shown.text,
+      console::Complain("invalid date '%s': the %s must be from %d to %d", console::Quoted(date).text,
                         console::Translated(limits.name), range.min, range.max);
       return false;
     }

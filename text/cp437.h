@@ -50,14 +50,24 @@ inline constexpr char32_t kCp437ToUnicode[256] = {
 };
 // clang-format on
 
-// The byte of code page 437 that shows `code`, searching the upper half (the lower half is
-// ASCII or glyphs of control codes, which typed input never means). -1 when there is none.
-constexpr int Cp437FromUnicode(char32_t code) {
+namespace code_page_detail {
+
+// The byte of a PC code page (`characters`, by byte) that shows `code`, searching the upper
+// half (the lower half is ASCII or glyphs of control codes, which typed input never means).
+// -1 when there is none.
+constexpr int ByteFor(const char32_t* characters, char32_t code) {
   if (code >= 0x20 && code < 0x7F) return static_cast<int>(code);
   for (int byte = 0x80; byte < 0x100; ++byte) {
-    if (kCp437ToUnicode[byte] == code) return byte;
+    if (characters[byte] == code) return byte;
   }
   return -1;
+}
+
+}  // namespace code_page_detail
+
+// The byte of code page 437 that shows `code`; -1 when there is none.
+constexpr int Cp437FromUnicode(char32_t code) {
+  return code_page_detail::ByteFor(kCp437ToUnicode, code);
 }
 
 // ---- Compile-time conversion of the program's texts ----

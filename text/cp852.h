@@ -50,13 +50,9 @@ constexpr std::array<char32_t, 256> Cp852Table() {
 // Unicode code point shown for each byte of code page 852.
 inline constexpr std::array<char32_t, 256> kCp852ToUnicode = code_page_detail::Cp852Table();
 
-// The byte of code page 852 that shows `code`, searching the upper half. -1 when there is none.
+// The byte of code page 852 that shows `code`; -1 when there is none.
 constexpr int Cp852FromUnicode(char32_t code) {
-  if (code >= 0x20 && code < 0x7F) return static_cast<int>(code);
-  for (int byte = 0x80; byte < 0x100; ++byte) {
-    if (kCp852ToUnicode[byte] == code) return byte;
-  }
-  return -1;
+  return code_page_detail::ByteFor(kCp852ToUnicode.data(), code);
 }
 
 namespace code_page_detail {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// UTF-8 both ways: the program's texts are written in it and converted to code page 437 at
-// compile time, the terminal and the printers are sent it, and the tests read terminal output
-// with the same routines.
+// UTF-8 both ways: the program's texts are written in it and converted to the program's code
+// pages (437, 852) at compile time, the terminal and the printers are sent it, and the tests
+// read terminal output with the same routines.
 //
 // Only the form of a sequence is checked, a lead byte and its continuation bytes: overlong
 // forms and surrogates decode like any other character.
