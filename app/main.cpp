@@ -79,7 +79,7 @@ template <std::size_t N>
 int Answer(const char* const (&parts)[N], bool translated) {
   for (const char* part : parts) {
     const char* text = translated ? Translated(part) : part;
-    if (const int error = console::WriteToStandardOutput(text, std::strlen(text))) {
+    if (const int error = platform::WriteToStandardOutput(text, std::strlen(text))) {
       console::Complain("write error: %s", console::ErrorText(error));
       return 1;
     }
@@ -116,8 +116,8 @@ constexpr option kOptions[] = {
 
 // The program on its terminal: the printer's character set is read before the terminal is taken,
 // as a wrong one refuses the start.
-constexpr console::HostChoice kTerminal = {&console::TakePrinterCharset, &console::StartTerminal,
-                                           &console::OpenPrinterDevice};
+constexpr console::HostChoice kTerminal = {&platform::TakePrinterCharset, &platform::StartTerminal,
+                                           &platform::OpenPrinterDevice};
 
 // Czech with every diacritic, from the environment: "1" turns it on; "0", empty or unset
 // leave the default.
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
   // Operands: only a reading's name.
   const int operands = argc - optind;
   if (date != nullptr && operands <= 1) {
-    console::ChooseHost(console::WithoutScreen(operands == 1 ? argv[optind] : ""));
+    console::ChooseHost(platform::WithoutScreen(operands == 1 ? argv[optind] : ""));
     return app::WriteReading(date);
   }
   if (operands > 0) {

@@ -7,7 +7,7 @@
 namespace console {
 
 namespace {
-KeyDecoder decoder;
+keys::KeyDecoder decoder;
 }
 
 void ResetKeyboard() {

@@ -10,7 +10,7 @@
 namespace console {
 
 text::Text ReadTypedName(int maxLength) {
-  KeyDecoder keys;
+  keys::KeyDecoder keys;
   text::Text typed;
   auto take = [&] {
     std::uint8_t code = 0;

@@ -3,7 +3,7 @@
 // codes a PC keyboard gives.
 #include "keys/key_decoder.h"
 
-namespace console {
+namespace keys {
 
 namespace {
 
@@ -386,4 +386,4 @@ void KeyDecoder::DecodeUtf8(std::uint8_t byte) {
   }
 }
 
-}  // namespace console
+}  // namespace keys

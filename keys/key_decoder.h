@@ -38,7 +38,7 @@
 #include "keys/key_table.h"
 #include "keys/typed_text.h"
 
-namespace console {
+namespace keys {
 
 // A lone Escape is told from the start of a sequence by this: terminals send a sequence's bytes
 // together, while no typist follows Escape with another key this fast.
@@ -134,4 +134,4 @@ class KeyDecoder {
   std::size_t queueCount_ = 0;
 };
 
-}  // namespace console
+}  // namespace keys

@@ -3,7 +3,7 @@
 // they stand for.
 #include "keys/key_table.h"
 
-namespace console {
+namespace keys {
 
 namespace {
 
@@ -141,4 +141,4 @@ unsigned ModifiersOf(int parameter) {
   return bits;
 }
 
-}  // namespace console
+}  // namespace keys

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace console {
+namespace keys {
 
 // Modifier bits as xterm counts them: the m of "ESC [ 1 ; m A" is 1 + these bits.
 enum KeyModifier : unsigned { kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8 };
@@ -52,4 +52,4 @@ int KeypadCharacter(const KeyForm& form);
 // The modifiers of an xterm modifier parameter; Meta counts as Alt, as the PC has no Meta.
 unsigned ModifiersOf(int parameter);
 
-}  // namespace console
+}  // namespace keys

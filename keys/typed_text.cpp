@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "keys/typed_text.h"
 
-#include "keys/base_letters.h"
+#include "text/latin_fold.h"
 #include "text/code_page.h"
 
-namespace console {
+namespace keys {
 
 bool Utf8Assembler::Start(std::uint8_t lead) {
   nextLow_ = 0x80;
@@ -35,8 +35,8 @@ Utf8Assembler::Step Utf8Assembler::Next(std::uint8_t byte) {
 int TypedCharacter(char32_t code) {
   const int byte = text::CellByteFor(code);
   if (byte >= 0) return byte;
-  const char letter = BaseLetter(code);
+  const char letter = text::BaseLetter(code);
   return letter != 0 ? letter : -1;
 }
 
-}  // namespace console
+}  // namespace keys

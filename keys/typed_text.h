@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace console {
+namespace keys {
 
 // One character of UTF-8 at a time; its bytes may come in separate reads. Overlong forms would
 // pass for ASCII and are refused; surrogates and code points past U+10FFFF decode to no
@@ -35,4 +35,4 @@ class Utf8Assembler {
 // ñ as n in code page 852). -1 when it has neither.
 int TypedCharacter(char32_t code);
 
-}  // namespace console
+}  // namespace keys

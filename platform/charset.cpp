@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "keys/base_letters.h"
+#include "text/latin_fold.h"
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -63,7 +63,7 @@ EncodedCharacter CharsetEncoder::EncodeOrSubstitute(char32_t code) {
   // the stand-in follows.
   EncodedCharacter out = Encode(code);
   if (out.taken) return out;
-  if (const char letter = BaseLetter(code); letter != 0) {
+  if (const char letter = text::BaseLetter(code); letter != 0) {
     Append(out, Encode(static_cast<unsigned char>(letter)));
     if (out.taken) return out;
   }
@@ -166,4 +166,4 @@ std::size_t CharsetDecoder::Flush(std::uint8_t* out, std::size_t room) {
   return room - left;
 }
 
-}  // namespace console
+}  // namespace platform

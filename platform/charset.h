@@ -11,7 +11,7 @@
 
 #include "text/utf8.h"
 
-namespace console {
+namespace platform {
 
 // The longest form of one character kept: four bytes (UTF-8, GB18030) and room for the shift
 // sequence of a stateful set (ISO-2022-JP, say) before it.
@@ -117,4 +117,4 @@ class CharsetDecoder {
   std::size_t heldCount_ = 0;
 };
 
-}  // namespace console
+}  // namespace platform

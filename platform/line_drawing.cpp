@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/line_drawing.h"
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -60,4 +60,4 @@ LineDrawingGlyph LineDrawingFor(char32_t code, std::string_view acsc) {
   return {shape.twice ? shape.piece->twice : shape.piece->single, false};
 }
 
-}  // namespace console
+}  // namespace platform

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-namespace console {
+namespace platform {
 
 struct LineDrawingGlyph {
   char byte = 0;             // 0: the character is no frame or shade glyph
@@ -20,4 +20,4 @@ struct LineDrawingGlyph {
 // the byte that the terminal shows it for; empty where the type lists none).
 LineDrawingGlyph LineDrawingFor(char32_t code, std::string_view acsc);
 
-}  // namespace console
+}  // namespace platform

@@ -10,19 +10,19 @@
 #include "platform/charset.h"
 #include "platform/plain_output.h"
 
-namespace console {
+namespace platform {
 
 namespace {
 
 // The screen model is kept but never sent; a reading without a screen waits for no key, so the
 // only input is the name.
-class NoScreenHost final : public Host {
+class NoScreenHost final : public console::Host {
  public:
   void SetInput(const char* name) {
     rest_ = reinterpret_cast<const std::uint8_t*>(name);
     left_ = std::strlen(name);
     // Typed in the locale's character set, as the terminal's keys are.
-    if (const char* charset = LocaleCharset()) locale_.Open(charset);
+    if (const char* charset = console::LocaleCharset()) locale_.Open(charset);
   }
   void Present() override {}
   // The name's next piece in UTF-8; 0 once it is all read.
@@ -72,24 +72,24 @@ void NoScreenHost::Exit(int status, std::string_view report) {
 NoScreenHost host;
 const char* input = "";
 
-Host* StartHost() {
+console::Host* StartHost() {
   host.SetInput(input);
   return &host;
 }
 
-PrinterDevice* OpenPrinter() {
+console::PrinterDevice* OpenPrinter() {
   static StandardOutputPrinter printer;
   return &printer;
 }
 
 }  // namespace
 
-HostChoice WithoutScreen(const char* name) {
+console::HostChoice WithoutScreen(const char* name) {
   input = name;
-  HostChoice choice;
+  console::HostChoice choice;
   choice.startHost = &StartHost;
   choice.openPrinter = &OpenPrinter;
   return choice;
 }
 
-}  // namespace console
+}  // namespace platform

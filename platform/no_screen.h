@@ -6,10 +6,10 @@
 
 #include "console/host_registry.h"
 
-namespace console {
+namespace platform {
 
 // The host and printer of that run, for ChooseHost. `name` is in the locale's character set; the
 // host hands it on in UTF-8, as the terminal hands on typed bytes. It must stay valid.
-HostChoice WithoutScreen(const char* name);
+console::HostChoice WithoutScreen(const char* name);
 
-}  // namespace console
+}  // namespace platform

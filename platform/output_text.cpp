@@ -5,7 +5,7 @@
 
 #include "text/code_page.h"
 
-namespace console {
+namespace platform {
 
 std::size_t EncodeOutputText(const std::uint8_t* text, std::size_t length, CharsetEncoder* encoder,
                              char* out, std::size_t room, std::size_t& stored) {
@@ -23,4 +23,4 @@ std::size_t EncodeOutputText(const std::uint8_t* text, std::size_t length, Chars
   return taken;
 }
 
-}  // namespace console
+}  // namespace platform

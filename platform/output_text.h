@@ -9,7 +9,7 @@
 
 #include "platform/charset.h"
 
-namespace console {
+namespace platform {
 
 // Encodes `text` into `out`, which holds `room` bytes (at least kMaxCharacterBytes), as far as
 // the forms of whole bytes fit, and returns how many of the text's bytes it took; `stored` is
@@ -20,4 +20,4 @@ namespace console {
 std::size_t EncodeOutputText(const std::uint8_t* text, std::size_t length, CharsetEncoder* encoder,
                              char* out, std::size_t room, std::size_t& stored);
 
-}  // namespace console
+}  // namespace platform

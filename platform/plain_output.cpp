@@ -11,7 +11,7 @@
 #include "platform/charset.h"
 #include "platform/output_text.h"
 
-namespace console {
+namespace platform {
 
 int WriteToStandardOutput(const char* bytes, std::size_t count) {
   while (count > 0) {
@@ -29,7 +29,7 @@ int WriteToStandardOutput(const char* bytes, std::size_t count) {
 }
 
 StandardOutputPrinter::StandardOutputPrinter() {
-  if (const char* charset = LocaleCharset()) encoder_.Open(charset);
+  if (const char* charset = console::LocaleCharset()) encoder_.Open(charset);
 }
 
 bool StandardOutputPrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
@@ -57,4 +57,4 @@ bool StandardOutputPrinter::WriteLine(const std::uint8_t* bytes, std::size_t len
   return true;
 }
 
-}  // namespace console
+}  // namespace platform

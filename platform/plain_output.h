@@ -9,7 +9,7 @@
 #include "console/host.h"
 #include "platform/charset.h"
 
-namespace console {
+namespace platform {
 
 // Writes all the bytes on standard output, however many writes that takes; 0 when done, else
 // the error number of the write that failed.
@@ -17,7 +17,7 @@ int WriteToStandardOutput(const char* bytes, std::size_t count);
 
 // Writes each printed line to standard output, ended by a line feed alone as a text file's
 // lines are, in the character set of the locale (UTF-8 in a UTF-8, the C or the POSIX locale).
-class StandardOutputPrinter final : public PrinterDevice {
+class StandardOutputPrinter final : public console::PrinterDevice {
  public:
   StandardOutputPrinter();
   bool WriteLine(const std::uint8_t* bytes, std::size_t length) override;
@@ -28,4 +28,4 @@ class StandardOutputPrinter final : public PrinterDevice {
   int failure_ = 0;
 };
 
-}  // namespace console
+}  // namespace platform

@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -168,4 +168,4 @@ void PrintCommand::Abandon() {
   job_ = -1;
 }
 
-}  // namespace console
+}  // namespace platform

@@ -17,9 +17,9 @@
 
 #include "console/host.h"
 
-namespace console {
+namespace platform {
 
-class PrintCommand final : public PrinterDevice {
+class PrintCommand final : public console::PrinterDevice {
  public:
   // The program and its arguments, separated by blanks (spaces or tabs); nothing in them is
   // interpreted. No program, or more than the words or characters kept here: every job fails.
@@ -52,4 +52,4 @@ class PrintCommand final : public PrinterDevice {
   bool failed_ = false;  // this printout's job failed; cleared when the printout ends
 };
 
-}  // namespace console
+}  // namespace platform

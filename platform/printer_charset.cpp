@@ -10,12 +10,12 @@
 
 #include "console/messages.h"
 #include "console/quoted_text.h"
-#include "keys/base_letters.h"
+#include "text/latin_fold.h"
 #include "platform/charset.h"
 #include "platform/output_text.h"
 #include "text/code_page.h"
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -38,15 +38,15 @@ constexpr std::array<std::uint8_t, 256> kFoldedTo437 = [] {
     int to = text::Cp437FromUnicode(code);
     if (code == U'ň') to = text::Cp437FromUnicode(U'ñ');
     if (code == U'Ň') to = text::Cp437FromUnicode(U'Ñ');
-    if (to < 0) to = BaseLetter(code);
+    if (to < 0) to = text::BaseLetter(code);
     folded[byte] = static_cast<std::uint8_t>(to > 0 ? to : '?');
   }
   return folded;
 }();
 
-class RecodingPrinter final : public PrinterDevice {
+class RecodingPrinter final : public console::PrinterDevice {
  public:
-  void SetUp(PrinterDevice& printer, const char* path) {
+  void SetUp(console::PrinterDevice& printer, const char* path) {
     printer_ = &printer;
     path_ = path;
     inPrintout_ = false;
@@ -59,7 +59,7 @@ class RecodingPrinter final : public PrinterDevice {
   Form FormNow() const;
   bool Hand(const std::uint8_t* bytes, std::size_t length);
 
-  PrinterDevice* printer_ = nullptr;
+  console::PrinterDevice* printer_ = nullptr;
   const char* path_ = nullptr;
   bool inPrintout_ = false;
   bool failed_ = false;  // the printer refused a line of this printout
@@ -140,13 +140,13 @@ void TakePrinterCharset() {
   const char* charset = std::getenv(kVariable);
   if (charset == nullptr || charset[0] == '\0') return;
   if (named.Open(charset)) return;
-  Complain("%s: unknown character set '%s'", kVariable, Quoted(charset).text);
+  console::Complain("%s: unknown character set '%s'", kVariable, console::Quoted(charset).text);
   std::exit(2);
 }
 
-PrinterDevice* InPrinterCharset(PrinterDevice& printer, const char* path) {
+console::PrinterDevice* InPrinterCharset(console::PrinterDevice& printer, const char* path) {
   recoding.SetUp(printer, path);
   return &recoding;
 }
 
-}  // namespace console
+}  // namespace platform

@@ -14,7 +14,7 @@
 
 #include "console/host.h"
 
-namespace console {
+namespace platform {
 
 // Opens the converter KALVIMORENA_PRINTER_CHARSET names, when it is set. A set iconv does not
 // know ends the program at once: one line on standard error naming the variable and the
@@ -25,6 +25,6 @@ void TakePrinterCharset();
 // `printer` with each line written in the set of its kind; `path` is the device or file it
 // prints on, null for a print command. The kind is looked at as each printout begins, so a
 // device that appears later is found as one. There is one such printer; each call sets it up.
-PrinterDevice* InPrinterCharset(PrinterDevice& printer, const char* path);
+console::PrinterDevice* InPrinterCharset(console::PrinterDevice& printer, const char* path);
 
-}  // namespace console
+}  // namespace platform

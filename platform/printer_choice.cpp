@@ -11,7 +11,7 @@
 #include "platform/printer_charset.h"
 #include "platform/printer_device.h"
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -37,7 +37,7 @@ bool OnPath(const char* name) {
 
 }  // namespace
 
-PrinterDevice* OpenPrinterDevice() {
+console::PrinterDevice* OpenPrinterDevice() {
   // Each kind of printer gets the printouts in its character set (printer_charset.h).
   const char* setting = std::getenv("KALVIMORENA_PRINTER");
   if (setting != nullptr && setting[0] == '|') {
@@ -56,4 +56,4 @@ PrinterDevice* OpenPrinterDevice() {
   return InPrinterCharset(parallelPort, "/dev/lp0");
 }
 
-}  // namespace console
+}  // namespace platform

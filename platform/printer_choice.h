@@ -9,10 +9,10 @@
 
 #include "console/host.h"
 
-namespace console {
+namespace platform {
 
 // Never blocks and never fails the start: a printer that cannot be reached makes printouts
 // fail, as a disconnected one does.
-PrinterDevice* OpenPrinterDevice();
+console::PrinterDevice* OpenPrinterDevice();
 
-}  // namespace console
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "platform/printer_waits.h"
 
-namespace console {
+namespace platform {
 
 DevicePrinter::DevicePrinter(const char* path, bool create)
     // Non-blocking, so that opening a FIFO with no reader (or a device that waits) never holds
@@ -64,4 +64,4 @@ bool DevicePrinter::EndPrintout() {
   return whole;
 }
 
-}  // namespace console
+}  // namespace platform

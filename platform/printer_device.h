@@ -7,7 +7,7 @@
 
 #include "console/host.h"
 
-namespace console {
+namespace platform {
 
 // A printer device, a file or a FIFO at a path, opened at the first line of a printout; one
 // that cannot be opened fails the printout and is tried again at the next, so a printer
@@ -21,7 +21,7 @@ namespace console {
 //   left unread die with the printout instead of reaching the next reader, and a reader that
 //   quits early fails the printout.
 // A printout that failed waits for nothing more: it is closed at once.
-class DevicePrinter final : public PrinterDevice {
+class DevicePrinter final : public console::PrinterDevice {
  public:
   // `path` must stay valid as long as the printer. `create`: a missing file is made; that is
   // right for a path the user named, never for /dev/lp0. Nothing is opened yet.
@@ -51,4 +51,4 @@ class DevicePrinter final : public PrinterDevice {
   bool failed_ = false;  // this printout failed; cleared when the next one begins
 };
 
-}  // namespace console
+}  // namespace platform

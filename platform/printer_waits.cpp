@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -85,4 +85,4 @@ Unread WaitUntilRead(int fd) {
   return Unread::kNone;
 }
 
-}  // namespace console
+}  // namespace platform

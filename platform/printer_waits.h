@@ -9,7 +9,7 @@
 
 #include "platform/waits.h"
 
-namespace console {
+namespace platform {
 
 // A printer that takes nothing for this long counts as failed, like one off line.
 inline constexpr int kPrinterStallMs = 10'000;
@@ -51,4 +51,4 @@ enum class Unread {
 };
 Unread WaitUntilRead(int fd);
 
-}  // namespace console
+}  // namespace platform

@@ -9,12 +9,12 @@
 #include "platform/charset.h"
 #include "text/code_page.h"
 
-namespace console {
+namespace platform {
 namespace {
 
 using screen_writer_detail::Pen;
 
-constexpr int kRowBytes = kColumns * 2;
+constexpr int kRowBytes = console::kColumns * 2;
 
 // ---- Glyphs ----
 
@@ -261,10 +261,10 @@ void ScreenWriter::Configure(const TerminalCaps& caps, int terminalColumns, int 
   }
   terminalColumns_ = std::max(terminalColumns, 1);
   terminalRows_ = std::max(terminalRows, 1);
-  offsetColumn_ = std::max((terminalColumns_ - kColumns) / 2, 0);
-  offsetRow_ = std::max((terminalRows_ - kRows) / 2, 0);
-  visibleColumns_ = std::min(terminalColumns_, kColumns);
-  visibleRows_ = std::min(terminalRows_, kRows);
+  offsetColumn_ = std::max((terminalColumns_ - console::kColumns) / 2, 0);
+  offsetRow_ = std::max((terminalRows_ - console::kRows) / 2, 0);
+  visibleColumns_ = std::min(terminalColumns_, console::kColumns);
+  visibleRows_ = std::min(terminalRows_, console::kRows);
   Invalidate();
 }
 
@@ -356,4 +356,4 @@ void ScreenWriter::Frame(const std::uint8_t* cells, int cursorColumn, int cursor
   MoveTo(offsetColumn_ + column, offsetRow_ + row, out);
 }
 
-}  // namespace console
+}  // namespace platform

@@ -14,7 +14,7 @@
 #include "console/screen_model.h"
 #include "text/cp437.h"
 
-namespace console {
+namespace platform {
 
 // How a cell's character is sent to a terminal that is not UTF-8: its bytes in the
 // terminal's character set, or in its line-drawing set (between smacs and rmacs).
@@ -81,13 +81,13 @@ class ScreenWriter {
   TerminalCaps caps_;
   // The character of each cell byte, in the code page the cells hold.
   const char32_t* characters_ = text::kCp437ToUnicode;
-  int terminalColumns_ = kColumns;
-  int terminalRows_ = kRows;
+  int terminalColumns_ = console::kColumns;
+  int terminalRows_ = console::kRows;
   // Where model cell (1, 1) sits on the terminal, less one, and how much of the model fits.
   int offsetColumn_ = 0;
   int offsetRow_ = 0;
-  int visibleColumns_ = kColumns;
-  int visibleRows_ = kRows;
+  int visibleColumns_ = console::kColumns;
+  int visibleRows_ = console::kRows;
 
   bool redrawAll_ = true;
   screen_writer_detail::Pen pen_;
@@ -96,7 +96,7 @@ class ScreenWriter {
   int cursorRow_ = 0;
   bool cursorHidden_ = false;
   // The model as of the last frame; the terminal shows cells that look the same.
-  std::uint8_t shown_[kRows * kColumns * 2] = {};
+  std::uint8_t shown_[console::kRows * console::kColumns * 2] = {};
 };
 
-}  // namespace console
+}  // namespace platform

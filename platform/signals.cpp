@@ -9,7 +9,7 @@
 #include <atomic>
 #include <cerrno>
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -208,4 +208,4 @@ void EndJobGroup(pid_t group) {
   }
 }
 
-}  // namespace console
+}  // namespace platform

@@ -14,7 +14,7 @@
 
 #include <cstddef>
 
-namespace console {
+namespace platform {
 
 // Sets the handling of every signal the program relies on, whatever the parent left: the mask
 // empty, the noted and ending signals caught, SIGPIPE and SIGXFSZ ignored (a printer that went
@@ -52,4 +52,4 @@ void UndoForSignalEnd();
 // when a printout is abandoned.
 void EndJobGroup(pid_t group);
 
-}  // namespace console
+}  // namespace platform

@@ -28,13 +28,13 @@
 #include "platform/tty.h"
 #include "platform/waits.h"
 
-namespace console {
+namespace platform {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class Terminal final : public Host {
+class Terminal final : public console::Host {
  public:
   void Start();
 
@@ -108,7 +108,7 @@ Terminal terminal;
 
 void Terminal::Start() {
   if (!isatty(kInputFd) || !isatty(kOutputFd)) {
-    Complain("needs a terminal on standard input and output");
+    console::Complain("needs a terminal on standard input and output");
     std::exit(1);
   }
   // Before anything reaches the terminal: a type that cannot place the cursor (an editor's
@@ -117,16 +117,16 @@ void Terminal::Start() {
   const TerminalType type = LookUpTerminalType(kOutputFd);
   const char* term = std::getenv("TERM");
   if (term != nullptr && (!type.cursorAddressing || std::strcmp(term, "dumb") == 0)) {
-    Complain(
+    console::Complain(
         "TERM is '%s', a terminal that cannot place the cursor; a full-screen terminal is "
         "needed",
-        Quoted(term).text);
+        console::Quoted(term).text);
     std::exit(1);
   }
   SetSignalPolicy([] { terminal.ServiceSignals(); });
   InstallSignalHandlers();
   if (tcgetattr(kInputFd, &saved_) != 0) {
-    Complain("cannot read the terminal's settings");
+    console::Complain("cannot read the terminal's settings");
     std::exit(1);
   }
   if (const int own = OpenOwnTerminal(); own >= 0) {
@@ -139,7 +139,7 @@ void Terminal::Start() {
   controlling_ = tcgetpgrp(kInputFd) >= 0;
 
   TakeRenditionCaps(type, caps_);
-  if (const char* charset = LocaleCharset()) UseCharset(charset);
+  if (const char* charset = console::LocaleCharset()) UseCharset(charset);
   sequences_ = ModesFor(type, lineDrawing_);
   caps_.cursorHidden = sequences_.cursorHidden;
   caps_.cursorShown = sequences_.cursorShown;
@@ -207,8 +207,8 @@ void Terminal::Restore() {
 }
 
 void Terminal::Resized() {
-  int columns = kColumns;
-  int rows = kRows;
+  int columns = console::kColumns;
+  int rows = console::kRows;
   TerminalSize(columns, rows);
   writer_.Configure(caps_, columns, rows);
 }
@@ -222,7 +222,7 @@ void Terminal::Present() {
     writer_.CursorMadeVisible();
     pendingModes_ = nullptr;
   }
-  writer_.Frame(ScreenCells, cursorColumn, cursorRow, frame_);
+  writer_.Frame(console::ScreenCells, console::cursorColumn, console::cursorRow, frame_);
   if (frame_.empty()) return;
   writing_ = true;
   bool sent = false;
@@ -422,9 +422,9 @@ void Terminal::ServiceSignals() {
   }
 }
 
-Host* StartTerminal() {
+console::Host* StartTerminal() {
   terminal.Start();
   return &terminal;
 }
 
-}  // namespace console
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include "platform/line_drawing.h"
 #include "text/code_page.h"
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -43,4 +43,4 @@ const Glyph* TerminalGlyphs(CharsetEncoder& encoder, std::string_view acsc) {
   return glyphs;
 }
 
-}  // namespace console
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include "platform/charset.h"
 #include "platform/screen_writer.h"
 
-namespace console {
+namespace platform {
 
 // The glyphs of a terminal whose character set `encoder` writes, for the bytes of the code page
 // the cells hold (text/code_page.h), which must be chosen first: each character in that set
@@ -17,4 +17,4 @@ namespace console {
 // "?". The table is the program's one, filled again by each call.
 const Glyph* TerminalGlyphs(CharsetEncoder& encoder, std::string_view acsc);
 
-}  // namespace console
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace console {
+namespace platform {
 
 TerminalModes ModesFor(const TerminalType& type, const LineDrawingStrings& lineDrawing) {
   TerminalModes modes;
@@ -41,4 +41,4 @@ void TakeRenditionCaps(const TerminalType& type, TerminalCaps& caps) {
   }
 }
 
-}  // namespace console
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include "platform/screen_writer.h"
 #include "platform/terminfo.h"
 
-namespace console {
+namespace platform {
 
 struct TerminalModes {
   // Alternate screen, no autowrap, Alt as ESC, visible cursor, and the line-drawing set
@@ -31,4 +31,4 @@ TerminalModes ModesFor(const TerminalType& type, const LineDrawingStrings& lineD
 // 24-bit colour.
 void TakeRenditionCaps(const TerminalType& type, TerminalCaps& caps);
 
-}  // namespace console
+}  // namespace platform

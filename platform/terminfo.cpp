@@ -4,7 +4,7 @@
 // Kept to this file: term.h defines macros named like everyday words (columns, lines, bell).
 #include <term.h>
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -87,4 +87,4 @@ LineDrawingStrings LookUpLineDrawing() {
   return strings;
 }
 
-}  // namespace console
+}  // namespace platform

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace console {
+namespace platform {
 
 struct TerminalType {
   // The type can place the cursor (cup): without it no full screen can be drawn. An unknown
@@ -38,4 +38,4 @@ struct LineDrawingStrings {
 };
 LineDrawingStrings LookUpLineDrawing();
 
-}  // namespace console
+}  // namespace platform

@@ -10,7 +10,7 @@
 
 #include "platform/waits.h"
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -115,4 +115,4 @@ void TerminalSize(int& columns, int& rows) {
   }
 }
 
-}  // namespace console
+}  // namespace platform

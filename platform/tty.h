@@ -10,7 +10,7 @@
 #include <chrono>
 #include <cstddef>
 
-namespace console {
+namespace platform {
 
 inline constexpr int kInputFd = STDIN_FILENO;
 inline constexpr int kOutputFd = STDOUT_FILENO;
@@ -70,4 +70,4 @@ Sent WriteToTerminal(int fd, const char* bytes, std::size_t count, bool leaving)
 // The terminal's size; columns and rows are left as they are where it tells none.
 void TerminalSize(int& columns, int& rows);
 
-}  // namespace console
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "platform/signals.h"
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -71,4 +71,4 @@ short WaitReady(int fd, short events) {
   return WaitReady(fd, events, Deadline::max());
 }
 
-}  // namespace console
+}  // namespace platform

@@ -11,7 +11,7 @@
 
 #include <chrono>
 
-namespace console {
+namespace platform {
 
 using Deadline = std::chrono::steady_clock::time_point;
 
@@ -44,4 +44,4 @@ short WaitReady(int fd, short events, Deadline deadline);
 // The same without a deadline.
 short WaitReady(int fd, short events);
 
-}  // namespace console
+}  // namespace platform

@@ -16,7 +16,7 @@
 #include "support/readable_bytes.h"
 #include "text/cp437.h"
 
-namespace console {
+namespace platform {
 namespace {
 
 using testing_support::ReadableBytes;
@@ -291,7 +291,7 @@ void PrintTo(const LocaleNameCase& test, std::ostream* out) {
 class LocaleNameTest : public ::testing::TestWithParam<LocaleNameCase> {};
 
 TEST_P(LocaleNameTest, UnicodeAndTheCLocaleAreToldByTheirNames) {
-  EXPECT_EQ(NamesUtf8Locale(GetParam().name), GetParam().utf8) << GetParam().name;
+  EXPECT_EQ(console::NamesUtf8Locale(GetParam().name), GetParam().utf8) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -313,4 +313,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-}  // namespace console
+}  // namespace platform

@@ -150,7 +150,7 @@ class FullPrinterKinds : public ::testing::TestWithParam<PrinterKindCase> {
  protected:
   void TearDown() override {
     unsetenv("KALVIMORENA_PRINTER_CHARSET");
-    console::TakePrinterCharset();
+    platform::TakePrinterCharset();
   }
 };
 
@@ -159,13 +159,13 @@ TEST_P(FullPrinterKinds, TakeTheFullTextInTheirSet) {
   const PrinterKindCase& test = GetParam();
   FullDiacriticsMode full;
   if (test.charset != nullptr) setenv("KALVIMORENA_PRINTER_CHARSET", test.charset, 1);
-  console::TakePrinterCharset();
+  platform::TakePrinterCharset();
   const std::string held = ManOn17November1989();
 
   FakeHost host;
   FakePrinter paper;
   TypeEntryThenPrint(host, EntryKeys("Jiří Čermák"));
-  RunProgram(host, *console::InPrinterCharset(paper, test.path));
+  RunProgram(host, *platform::InPrinterCharset(paper, test.path));
 
   const std::string utf8 = Utf8Printout(held);
   const std::string expected = test.form == PrinterKindCase::kFoldedTo437
@@ -193,12 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The default mode's device printout is the program's bytes as they are.
 TEST(DefaultPrintout, ADeviceTakesTheCodePage437BytesUnchanged) {
-  console::TakePrinterCharset();
+  platform::TakePrinterCharset();
   const std::string held = PrintedResults(EntryKeys("Jan Novák"));
   FakeHost host;
   FakePrinter paper;
   TypeEntryThenPrint(host, EntryKeys("Jan Novák"));
-  RunProgram(host, *console::InPrinterCharset(paper, "/dev/null"));
+  RunProgram(host, *platform::InPrinterCharset(paper, "/dev/null"));
   EXPECT_EQ(paper.paper, held);
 }
 
@@ -225,9 +225,9 @@ TEST(FullTypedText, EveryCzechLetterKeepsItsDiacriticOthersFoldAsInTheDefault) {
       {U'A', 'A', 'A'},
   };
   for (const TypedCase& test : cases) {
-    EXPECT_EQ(console::TypedCharacter(test.code), test.default_) << static_cast<int>(test.code);
+    EXPECT_EQ(keys::TypedCharacter(test.code), test.default_) << static_cast<int>(test.code);
     FullDiacriticsMode full;
-    EXPECT_EQ(console::TypedCharacter(test.code), test.full) << static_cast<int>(test.code);
+    EXPECT_EQ(keys::TypedCharacter(test.code), test.full) << static_cast<int>(test.code);
   }
 }
 
@@ -243,7 +243,7 @@ TEST(FullTypedText, ANameTypedWithEveryCzechLetterIsKeptWhole) {
 
 // ---- Glyphs ----
 
-std::string GlyphBytes(const console::Glyph& glyph) {
+std::string GlyphBytes(const platform::Glyph& glyph) {
   return (glyph.lineDrawing ? "acs " : "") + std::string(glyph.bytes, glyph.length);
 }
 
@@ -255,18 +255,18 @@ std::uint8_t Byte852(std::string_view utf8) {
 // the letters without their diacritics, as the default's letters are sent there.
 TEST(FullGlyphs, InTheLocalesSetOrWithoutTheDiacritic) {
   FullDiacriticsMode full;
-  console::CharsetEncoder latin2;
+  platform::CharsetEncoder latin2;
   ASSERT_TRUE(latin2.Open("ISO-8859-2"));
-  const console::Glyph* glyphs = console::TerminalGlyphs(latin2, "llaa");
+  const platform::Glyph* glyphs = platform::TerminalGlyphs(latin2, "llaa");
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("ř")]), InCharset("ISO-8859-2", "ř"));
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("Ů")]), InCharset("ISO-8859-2", "Ů"));
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("é")]), "\xE9");
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("╔")]), "acs l");
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("▒")]), "acs a");
 
-  console::CharsetEncoder koi8;
+  platform::CharsetEncoder koi8;
   ASSERT_TRUE(koi8.Open("KOI8-R"));
-  glyphs = console::TerminalGlyphs(koi8, "");
+  glyphs = platform::TerminalGlyphs(koi8, "");
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("ř")]), "r");
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("Č")]), "C");
 }
@@ -282,8 +282,8 @@ TEST(FullGlyphs, AUtf8TerminalGetsTheLettersInUtf8) {
   for (std::size_t i = 0; i < word.size(); ++i) cells[2 * i] = static_cast<std::uint8_t>(word[i]);
 
   FullDiacriticsMode full;
-  console::ScreenWriter writer;
-  writer.Configure(console::TerminalCaps{16}, 80, 25);
+  platform::ScreenWriter writer;
+  writer.Configure(platform::TerminalCaps{16}, 80, 25);
   std::string out;
   writer.Frame(cells, 1, 2, out);
   EXPECT_NE(out.find("Žluťoučký"), std::string::npos) << ReadableBytes(out);

@@ -14,10 +14,10 @@
 
 namespace {
 
-using console::KeyDecoder;
+using keys::KeyDecoder;
 using namespace std::string_view_literals;
 
-std::vector<int> Drain(KeyDecoder& decoder) {
+std::vector<int> Drain(keys::KeyDecoder& decoder) {
   std::vector<int> codes;
   std::uint8_t code = 0;
   while (decoder.Pop(code)) codes.push_back(code);
@@ -27,7 +27,7 @@ std::vector<int> Drain(KeyDecoder& decoder) {
 // Feeds the bytes in pieces of at most `piece` bytes, draining after each as the keyboard does,
 // then lets the escape timeout pass.
 std::vector<int> Decode(std::string_view bytes, std::size_t piece = 256) {
-  KeyDecoder decoder;
+  keys::KeyDecoder decoder;
   std::vector<int> codes;
   for (std::size_t at = 0; at < bytes.size(); at += piece) {
     const std::string_view part = bytes.substr(at, piece);
@@ -39,7 +39,7 @@ std::vector<int> Decode(std::string_view bytes, std::size_t piece = 256) {
   return codes;
 }
 
-void Feed(KeyDecoder& decoder, std::string_view bytes) {
+void Feed(keys::KeyDecoder& decoder, std::string_view bytes) {
   decoder.Feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
@@ -71,7 +71,7 @@ TEST_P(KeyDecoding, GivesTheCodesInOneReadOrSplitAnywhere) {
   EXPECT_EQ(Decode(c.bytes), c.codes) << "in one read";
   EXPECT_EQ(Decode(c.bytes, 1), c.codes) << "a byte a read";
   for (std::size_t cut = 1; cut < c.bytes.size(); ++cut) {
-    KeyDecoder decoder;
+    keys::KeyDecoder decoder;
     Feed(decoder, c.bytes.substr(0, cut));
     std::vector<int> codes = Drain(decoder);
     Feed(decoder, c.bytes.substr(cut));
@@ -307,7 +307,7 @@ TEST(KeyDecoder, AWholeSequenceOfParametersIsDroppedHoweverLong) {
 // ---- Lone Escape against a sequence: the timeout between reads ----
 
 TEST(KeyDecoder, EscapeThenTimeoutIsEscapeAndWhatFollowsIsReadAfresh) {
-  KeyDecoder decoder;
+  keys::KeyDecoder decoder;
   Feed(decoder, "\x1b");
   EXPECT_GE(decoder.HoldTimeoutMs(), 0);
   EXPECT_TRUE(Drain(decoder).empty());
@@ -319,7 +319,7 @@ TEST(KeyDecoder, EscapeThenTimeoutIsEscapeAndWhatFollowsIsReadAfresh) {
 }
 
 TEST(KeyDecoder, IntroducerThenTimeoutIsAltWithItsKey) {
-  KeyDecoder decoder;
+  keys::KeyDecoder decoder;
   Feed(decoder, "\x1b[");
   decoder.Flush();
   Feed(decoder, "A");
@@ -345,7 +345,7 @@ TEST(KeyDecoder, AwaitsMoreOnlyWhileSomethingIsIncomplete) {
                 false},
                {"\x80", false}};
   for (const auto& c : cases) {
-    KeyDecoder decoder;
+    keys::KeyDecoder decoder;
     Feed(decoder, c.bytes);
     EXPECT_EQ(decoder.HoldTimeoutMs() >= 0, c.awaiting)
         << ::testing::PrintToString(KeyCase{c.bytes, {}});
@@ -355,8 +355,8 @@ TEST(KeyDecoder, AwaitsMoreOnlyWhileSomethingIsIncomplete) {
 // Only a lone Escape (and a character cut short) is decided fast; once a sequence or a string
 // has begun, its rest may come much later over a slow link.
 TEST(KeyDecoder, WaitsLongerOnceASequenceHasBegun) {
-  constexpr int kFast = console::kEscapeTimeoutMs;
-  constexpr int kSlow = console::kSequenceTimeoutMs;
+  constexpr int kFast = keys::kEscapeTimeoutMs;
+  constexpr int kSlow = keys::kSequenceTimeoutMs;
   static_assert(kSlow >= 10 * kFast);
   const struct {
     std::string_view bytes;
@@ -382,14 +382,14 @@ TEST(KeyDecoder, WaitsLongerOnceASequenceHasBegun) {
                {"\x1b[A", -1},
                {"\x1b]0\x07", -1}};
   for (const auto& c : cases) {
-    KeyDecoder decoder;
+    keys::KeyDecoder decoder;
     Feed(decoder, c.bytes);
     EXPECT_EQ(decoder.HoldTimeoutMs(), c.timeout) << ::testing::PrintToString(KeyCase{c.bytes, {}});
   }
 }
 
 TEST(KeyDecoder, FlushWithNothingHeldChangesNothing) {
-  KeyDecoder decoder;
+  keys::KeyDecoder decoder;
   Feed(decoder, "ab");
   decoder.Flush();
   EXPECT_EQ(Drain(decoder), (std::vector<int>{'a', 'b'}));
@@ -398,7 +398,7 @@ TEST(KeyDecoder, FlushWithNothingHeldChangesNothing) {
 }
 
 TEST(KeyDecoder, ResetForgetsHeldBytesAndQueuedCodes) {
-  KeyDecoder decoder;
+  keys::KeyDecoder decoder;
   Feed(decoder, "xy\x1b");
   decoder.Reset();
   EXPECT_LT(decoder.HoldTimeoutMs(), 0);
@@ -411,7 +411,7 @@ TEST(KeyDecoder, ResetForgetsHeldBytesAndQueuedCodes) {
 // ---- The queue's bounds ----
 
 TEST(KeyDecoder, AFullReadOfTwoPartKeysFits) {
-  KeyDecoder decoder;
+  keys::KeyDecoder decoder;
   const std::vector<std::uint8_t> zeros(256, 0);
   decoder.Feed(zeros.data(), zeros.size());
   const std::vector<int> codes = Drain(decoder);
@@ -423,7 +423,7 @@ TEST(KeyDecoder, AFullReadOfTwoPartKeysFits) {
 }
 
 TEST(KeyDecoder, OverflowDropsWholeKeysAndNeverSplitsOne) {
-  KeyDecoder decoder;
+  keys::KeyDecoder decoder;
   const std::string odd = "a";
   const std::vector<std::uint8_t> zeros(256, 0);
   Feed(decoder, odd);  // leaves an odd number of places free
@@ -431,7 +431,7 @@ TEST(KeyDecoder, OverflowDropsWholeKeysAndNeverSplitsOne) {
   const std::vector<int> codes = Drain(decoder);
   // "a", then as many whole Ctrl-@ keys (0, 3) as the places left hold; the last place stays
   // empty rather than take half a key.
-  ASSERT_EQ(codes.size(), 1 + 2 * ((KeyDecoder::kQueueCapacity - 1) / 2));
+  ASSERT_EQ(codes.size(), 1 + 2 * ((keys::KeyDecoder::kQueueCapacity - 1) / 2));
   EXPECT_EQ(codes[0], 'a');
   for (std::size_t i = 1; i < codes.size(); i += 2) {
     EXPECT_EQ(codes[i], 0);
@@ -458,7 +458,7 @@ TEST(KeyDecoder, ArbitraryBytesGiveOnlyWholeKeys) {
       "\x1b\x1b\x1b[[O;;0123456789~$^@ABCDHPZa?<:! \r\t\x7f\x01"
       "\xC3\xC5\xE2\xF0\x80\x99\xA1\xBF\xFF";
   std::mt19937 random(20240611);
-  KeyDecoder decoder;
+  keys::KeyDecoder decoder;
   std::uint8_t bytes[256];
   for (int read = 0; read < 1000; ++read) {
     const std::size_t count = random() % 257;

@@ -47,12 +47,12 @@ TEST(LongLines, ThePrinterChannelHandsALongLineOnWholeInPieces) {
 // than the buffer a line is recoded into.
 TEST(LongLines, ThePrintersCharacterSetRecodesALongLineWholeInPieces) {
   unsetenv("KALVIMORENA_PRINTER_CHARSET");
-  console::TakePrinterCharset();
+  platform::TakePrinterCharset();
   char path[] = "/tmp/kalvimorena-long-line-XXXXXX";
   const int fd = mkstemp(path);
   ASSERT_GE(fd, 0);
   FakePrinter printer;
-  console::PrinterDevice* recoding = console::InPrinterCharset(printer, path);
+  console::PrinterDevice* recoding = platform::InPrinterCharset(printer, path);
   const std::string line = std::string(2100, '\x82') + "\r\n";  // é
   EXPECT_TRUE(recoding->WriteLine(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
   EXPECT_TRUE(recoding->EndPrintout());
@@ -72,7 +72,7 @@ TEST(LongLines, StandardOutputTakesALongLineWholeInPieces) {
   close(pipeFds[1]);
   bool written = false;
   {
-    console::StandardOutputPrinter printer;
+    platform::StandardOutputPrinter printer;
     const std::string line = std::string(kLongLine, '\x82') + "\r\n";
     written = printer.WriteLine(reinterpret_cast<const std::uint8_t*>(line.data()), line.size());
   }
@@ -91,7 +91,7 @@ TEST(LongLines, StandardOutputTakesALongLineWholeInPieces) {
 
 // Given less room than the UTF-8 of what came, the decoder writes what fits and no further.
 TEST(LongLines, TypedBytesOfAnotherSetNeverOverrunTheRoomGiven) {
-  console::CharsetDecoder decoder;
+  platform::CharsetDecoder decoder;
   ASSERT_TRUE(decoder.Open("ISO-8859-2"));
   const std::string typed(kLongLine, '\xEC');  // ě, two bytes of UTF-8
   std::uint8_t out[kLongLine + 16];

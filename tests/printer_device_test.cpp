@@ -162,13 +162,13 @@ class RealPrinter : public ::testing::Test {
   void SetUp() override {
     // As the program does at start: a reader gone away fails the write, it does not end us.
     previousPipeAction_ = signal(SIGPIPE, SIG_IGN);
-    console::SetPrinterStallMsForTesting(kTestStallMs);
+    platform::SetPrinterStallMsForTesting(kTestStallMs);
     char pattern[] = "/tmp/kalvimorena_printer_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
   }
   void TearDown() override {
-    console::SetPrinterStallMsForTesting(console::kPrinterStallMs);
+    platform::SetPrinterStallMsForTesting(platform::kPrinterStallMs);
     signal(SIGPIPE, previousPipeAction_);
     for (int fd : openFds_) close(fd);
     fs::remove_all(dir_);
@@ -199,7 +199,7 @@ class RealPrinter : public ::testing::Test {
 TEST_F(RealPrinter, EachPrintoutIsOneJobThatGetsExactlyItsBytes) {
   const fs::path fake = dir_ / "fake-lp";
   WriteShellScript(fake, Recorder());
-  console::PrintCommand command(fake.string() + " -d office");
+  platform::PrintCommand command(fake.string() + " -d office");
   const Outcome outcome = PrintAndQuit(command, 2);
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{true, true}));
   EXPECT_EQ(outcome.bells, 0);
@@ -216,7 +216,7 @@ TEST_F(RealPrinter, ACommandsWordsArePlainArgumentsAndNothingIsInterpreted) {
   const fs::path fake = dir_ / "fake-lp";
   WriteShellScript(fake, Recorder());
   const std::string pwned = (dir_ / "pwned").string();
-  console::PrintCommand command("  " + fake.string() + "  -o\traw a;b $(touch " + pwned +
+  platform::PrintCommand command("  " + fake.string() + "  -o\traw a;b $(touch " + pwned +
                                 ") \"two words\" 'q' `touch " + pwned + "` $HOME * > x | y  ");
   const std::string bytes = "one\r\n\x82\xA0\x1B[0m\r\n";
   ASSERT_TRUE(command.WriteLine(reinterpret_cast<const std::uint8_t*>(bytes.data()), 5));
@@ -240,12 +240,12 @@ TEST_F(RealPrinter, ACommandsWordsArePlainArgumentsAndNothingIsInterpreted) {
 }
 
 TEST_F(RealPrinter, NoProgramOrTooManyWordsFailsEveryPrintout) {
-  const std::string tooLong(console::PrintCommand::kMaxCharacters + 1, 'x');
+  const std::string tooLong(platform::PrintCommand::kMaxCharacters + 1, 'x');
   std::string tooMany = "true";
-  for (std::size_t i = 0; i < console::PrintCommand::kMaxWords; ++i) tooMany += " a";
+  for (std::size_t i = 0; i < platform::PrintCommand::kMaxWords; ++i) tooMany += " a";
   for (const std::string& words : {std::string(), std::string(" \t "), tooLong, tooMany}) {
     SCOPED_TRACE("\"" + words.substr(0, 20) + "\"");
-    console::PrintCommand command(words);
+    platform::PrintCommand command(words);
     for (int printout = 0; printout < 2; ++printout) {
       EXPECT_FALSE(command.WriteLine(reinterpret_cast<const std::uint8_t*>("a\r\n"), 3));
       EXPECT_FALSE(command.EndPrintout());
@@ -283,7 +283,7 @@ TEST_P(FailingPrintCommand, FailsThePrintoutAndTheNextOneIsWhole) {
     WriteShellScript(fake, "echo $$ > '" + failedPid.string() + "'\n" + body);
     if (!c.executable) fs::permissions(fake, fs::perms::owner_read | fs::perms::owner_write);
   }
-  console::PrintCommand command(fake.string());
+  platform::PrintCommand command(fake.string());
   const Outcome outcome = PrintAndQuit(command, 2, [&](int printout) {
     if (printout == 1) WriteShellScript(fake, Recorder());
   });
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RealPrinter, AFileNamedTakesThePrintoutsOneAfterAnother) {
   const fs::path file = dir_ / "paper.txt";
-  console::DevicePrinter printer(file.c_str(), true);
+  platform::DevicePrinter printer(file.c_str(), true);
   const Outcome outcome = PrintAndQuit(printer, 2);
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{true, true}));
   EXPECT_EQ(outcome.bells, 0);
@@ -339,7 +339,7 @@ class FileBetweenPrintouts : public RealPrinter,
 TEST_P(FileBetweenPrintouts, IsMadeAgainAtItsPath) {
   const fs::path file = dir_ / "paper.txt";
   const fs::path moved = dir_ / "paper.old";
-  console::DevicePrinter printer(file.c_str(), true);
+  platform::DevicePrinter printer(file.c_str(), true);
   EXPECT_FALSE(fs::exists(file)) << "made before anything was printed";
   const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
     if (printout != 1) return;
@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(MovedAway, FileBetweenPrintouts,
 TEST_F(RealPrinter, AnAbsentPathFailsUntilItCanBeOpened) {
   const fs::path folder = dir_ / "not-yet";
   const std::string file = (folder / "paper.txt").string();
-  console::DevicePrinter printer(file.c_str(), true);
+  platform::DevicePrinter printer(file.c_str(), true);
   EXPECT_FALSE(printer.IsOpen());
   const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
     if (printout == 1) fs::create_directory(folder);
@@ -376,7 +376,7 @@ TEST_F(RealPrinter, AnAbsentPathFailsUntilItCanBeOpened) {
 }
 
 TEST_F(RealPrinter, ADeviceThatIsFullFailsEveryPrintout) {
-  console::DevicePrinter printer("/dev/full", true);
+  platform::DevicePrinter printer("/dev/full", true);
   ASSERT_TRUE(printer.TryOpen());
   const Outcome outcome = PrintAndQuit(printer, 2);
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, false}));
@@ -431,7 +431,7 @@ TEST_F(RealPrinter, ADeviceThatFailedIsOpenedAgainAtTheNextPrintout) {
   FakePort port = PlugInPort();
   ASSERT_GE(port.held, 0);
   fs::create_symlink(port.device, path);
-  console::DevicePrinter printer(path.c_str(), true);
+  platform::DevicePrinter printer(path.c_str(), true);
   std::string first;
   const Outcome outcome = PrintAndQuit(printer, 3, [&](int printout) {
     if (printout == 1) {
@@ -454,7 +454,7 @@ TEST_F(RealPrinter, ADeviceThatFailedIsOpenedAgainAtTheNextPrintout) {
 TEST_F(RealPrinter, AFifoWithNoReaderAtStartIsFoundOnceAReaderComes) {
   const fs::path fifo = dir_ / "lp";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  console::DevicePrinter printer(fifo.c_str(), true);
+  platform::DevicePrinter printer(fifo.c_str(), true);
   EXPECT_FALSE(printer.IsOpen());
   std::optional<FifoReader> reader;
   const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
@@ -471,7 +471,7 @@ TEST_F(RealPrinter, AReaderThatGoesAwayMidPrintoutFailsIt) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  console::DevicePrinter printer(fifo.c_str(), true);
+  platform::DevicePrinter printer(fifo.c_str(), true);
   std::string firstReader;
   bool secondPrintout = false;
   std::optional<FifoReader> secondReader;
@@ -504,7 +504,7 @@ TEST_F(RealPrinter, AReaderThatQuitsWithBytesUnreadFailsThePrintoutAndTheRestDie
   const fs::path fifo = dir_ / "lp";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   std::optional<FifoReader> reader(std::in_place, open(fifo.c_str(), O_RDONLY | O_NONBLOCK), 100);
-  console::DevicePrinter printer(fifo.c_str(), true);
+  platform::DevicePrinter printer(fifo.c_str(), true);
   std::string firstReader;
   const Outcome outcome = PrintAndQuit(printer, 2, [&](int printout) {
     if (printout != 1) return;
@@ -522,7 +522,7 @@ TEST_F(RealPrinter, ADeviceThatTakesNothingFailsAfterTheStallLimit) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const int reader = Keep(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
   ASSERT_GE(reader, 0);
-  console::DevicePrinter printer(fifo.c_str(), true);
+  platform::DevicePrinter printer(fifo.c_str(), true);
   // Fill the FIFO up to the last byte: a reader that never reads.
   const int filler = Keep(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
   const std::string chunk(4096, 'f');

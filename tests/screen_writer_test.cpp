@@ -18,7 +18,7 @@
 #include "support/utf8.h"
 #include "text/cp437.h"
 
-namespace console {
+namespace platform {
 namespace {
 
 using testing_support::DecodeUtf8At;
@@ -225,25 +225,25 @@ class Terminal {
 // ---- The screen model ----
 
 struct Screen {
-  std::array<std::uint8_t, kRows * kColumns * 2> bytes{};
+  std::array<std::uint8_t, console::kRows * console::kColumns * 2> bytes{};
 
   void Put(int column, int row, std::uint8_t ch, std::uint8_t attr) {
-    bytes[(row - 1) * kColumns * 2 + (column - 1) * 2] = ch;
-    bytes[(row - 1) * kColumns * 2 + (column - 1) * 2 + 1] = attr;
+    bytes[(row - 1) * console::kColumns * 2 + (column - 1) * 2] = ch;
+    bytes[(row - 1) * console::kColumns * 2 + (column - 1) * 2 + 1] = attr;
   }
   void Write(int column, int row, std::string_view text, std::uint8_t attr) {
     for (char ch : text) Put(column++, row, static_cast<std::uint8_t>(ch), attr);
   }
   void Fill(std::uint8_t ch, std::uint8_t attr) {
-    for (int row = 1; row <= kRows; ++row) {
-      for (int column = 1; column <= kColumns; ++column) Put(column, row, ch, attr);
+    for (int row = 1; row <= console::kRows; ++row) {
+      for (int column = 1; column <= console::kColumns; ++column) Put(column, row, ch, attr);
     }
   }
   std::uint8_t Char(int column, int row) const {
-    return bytes[(row - 1) * kColumns * 2 + (column - 1) * 2];
+    return bytes[(row - 1) * console::kColumns * 2 + (column - 1) * 2];
   }
   std::uint8_t Attr(int column, int row) const {
-    return bytes[(row - 1) * kColumns * 2 + (column - 1) * 2 + 1];
+    return bytes[(row - 1) * console::kColumns * 2 + (column - 1) * 2 + 1];
   }
 };
 
@@ -302,9 +302,9 @@ void ExpectShows(const Terminal& terminal, const Screen& screen, const TerminalC
 Screen Patterned(unsigned seed) {
   std::mt19937 random(seed);
   Screen screen;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      const int index = (row - 1) * kColumns + (column - 1);
+  for (int row = 1; row <= console::kRows; ++row) {
+    for (int column = 1; column <= console::kColumns; ++column) {
+      const int index = (row - 1) * console::kColumns + (column - 1);
       // Runs of equal attributes, as real screens have, between stretches of noise.
       const auto attr = static_cast<std::uint8_t>(row % 3 == 0 ? random() : index / 9 * 37);
       screen.Put(column, row, static_cast<std::uint8_t>(index), attr);
@@ -317,10 +317,10 @@ Screen Patterned(unsigned seed) {
 void Scatter(Screen& screen, unsigned seed) {
   std::mt19937 random(seed);
   for (int k = 0; k < 300; ++k) {
-    const int column = 1 + static_cast<int>(random() % kColumns);
-    const int row = 1 + static_cast<int>(random() % kRows);
+    const int column = 1 + static_cast<int>(random() % console::kColumns);
+    const int row = 1 + static_cast<int>(random() % console::kRows);
     const int length = 1 + static_cast<int>(random() % 6);
-    for (int c = column; c < column + length && c <= kColumns; ++c) {
+    for (int c = column; c < column + length && c <= console::kColumns; ++c) {
       const bool blank = random() % 4 == 0;
       screen.Put(c, row, blank ? ' ' : static_cast<std::uint8_t>(random()),
                  static_cast<std::uint8_t>(random()));
@@ -651,8 +651,8 @@ std::size_t ColourParameterLength(int colour, bool background, const TerminalCap
 std::size_t LowerBound(const Screen& screen, const TerminalCaps& caps) {
   std::size_t bytes = 0;
   int previous = -1;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
+  for (int row = 1; row <= console::kRows; ++row) {
+    for (int column = 1; column <= console::kColumns; ++column) {
       const char32_t code = text::kCp437ToUnicode[screen.Char(column, row)];
       bytes += Utf8(code).size();
       const int attr = screen.Attr(column, row);
@@ -722,4 +722,4 @@ TEST(ScreenWriterCost, MenuFrameStaysNearTheSmallestEncoding) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace platform

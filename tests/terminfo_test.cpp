@@ -70,7 +70,7 @@ TerminalTypes* TerminfoPairs::types_ = nullptr;
 TEST_P(TerminfoPairs, TakeAModeOnlyWithItsUndoing) {
   ASSERT_TRUE(types_->Compiled()) << "tic did not take the test's types";
   const TypeCase& c = GetParam();
-  const console::TerminalType type = types_->LookUp(c.name);
+  const platform::TerminalType type = types_->LookUp(c.name);
   EXPECT_EQ(type.enterAlternateScreen, c.enterAlternateScreen);
   EXPECT_EQ(type.leaveAlternateScreen, c.leaveAlternateScreen);
   EXPECT_EQ(type.autowrapOff, c.autowrapOff);

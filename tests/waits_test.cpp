@@ -14,7 +14,7 @@
 
 #include "platform/signals.h"
 
-namespace console {
+namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
@@ -101,4 +101,4 @@ TEST(RunningTime, ADeadlineMovesOnByTheTimeSpentStopped) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace platform

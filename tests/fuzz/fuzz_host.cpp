@@ -16,7 +16,7 @@ std::vector<std::string_view> SplitAtPauses(std::string_view bytes) {
 }
 
 std::vector<std::uint8_t> KeysOf(const std::deque<std::string>& bursts) {
-  console::KeyDecoder decoder;
+  keys::KeyDecoder decoder;
   std::vector<std::uint8_t> keys;
   const auto drain = [&] {
     for (std::uint8_t code = 0; decoder.Pop(code);) keys.push_back(code);

@@ -23,7 +23,7 @@
 
 namespace {
 
-using console::KeyDecoder;
+using keys::KeyDecoder;
 using fuzzing::Require;
 using namespace std::string_view_literals;
 

@@ -161,7 +161,7 @@ TEST_P(NotKeys, AreDroppedWholeAtEveryWait) {
   ASSERT_TRUE(ReachStage(session, stage));
   session.Send(input.bytes);
   // Longer than any wait for the rest of a sequence: whatever it was has been acted upon.
-  session.Settle(std::chrono::milliseconds(2 * console::kSequenceTimeoutMs));
+  session.Settle(std::chrono::milliseconds(2 * keys::kSequenceTimeoutMs));
   EXPECT_TRUE(ScreensMatch(StageScreen(stage), session.Screen()));
   EXPECT_TRUE(session.Running());
   EXPECT_TRUE(TakesKeysAt(session, stage));
@@ -202,11 +202,11 @@ TEST_P(CutSequence, WaitsForItsRestAtEveryCut) {
         },
         kPatience))
         << "cut after " << cut;
-    EXPECT_GE(waited, console::kSequenceTimeoutMs - 1) << "cut after " << cut;
+    EXPECT_GE(waited, keys::kSequenceTimeoutMs - 1) << "cut after " << cut;
     session.Send(bytes.substr(cut));
     hold.Release();
   }
-  session.Settle(std::chrono::milliseconds(2 * console::kSequenceTimeoutMs));
+  session.Settle(std::chrono::milliseconds(2 * keys::kSequenceTimeoutMs));
   EXPECT_TRUE(ScreensMatch(StageScreen(Stage::kMenu), session.Screen()));
   EXPECT_TRUE(TakesKeysAt(session, Stage::kMenu));
 }

@@ -46,13 +46,13 @@ TerminalTypes::~TerminalTypes() {
   if (!dir_.empty()) std::filesystem::remove_all(dir_);
 }
 
-console::TerminalType TerminalTypes::LookUp(const char* name) const {
+platform::TerminalType TerminalTypes::LookUp(const char* name) const {
   const std::optional<std::string> term = Variable("TERM");
   const std::optional<std::string> terminfo = Variable("TERMINFO");
   setenv("TERM", name, 1);
   setenv("TERMINFO", (dir_ / "db").c_str(), 1);
   const int fd = open("/dev/null", O_WRONLY);
-  const console::TerminalType type = console::LookUpTerminalType(fd);
+  const platform::TerminalType type = platform::LookUpTerminalType(fd);
   close(fd);
   // Each lookup sets up a terminal of its own; the program's one lookup keeps it for the run.
   if (cur_term != nullptr) del_curterm(cur_term);

@@ -24,7 +24,7 @@ class TerminalTypes {
   std::string Database() const { return (dir_ / "db").string(); }
   // The type as LookUpTerminalType reads it with TERM set to `name`; the environment and the
   // terminfo library are left as they were found.
-  console::TerminalType LookUp(const char* name) const;
+  platform::TerminalType LookUp(const char* name) const;
 
  private:
   std::filesystem::path dir_;

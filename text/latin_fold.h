@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-namespace console {
+namespace text {
 
-namespace base_letters_detail {
+namespace latin_fold_detail {
 
 // The letter that each code point of Latin-1 Supplement from U+00C0 and of Latin Extended-A
 // is without its diacritic; '-' where the character is none (×, ÷, ligatures, þ, ŋ, ĸ, ſ).
@@ -39,14 +39,14 @@ inline constexpr std::string_view kBaseLetters =
 inline constexpr char32_t kFirstBaseLetter = 0xC0;
 static_assert(kBaseLetters.size() == 0x180 - kFirstBaseLetter);
 
-}  // namespace base_letters_detail
+}  // namespace latin_fold_detail
 
 // The ASCII letter `code` is without its diacritic; 0 where it is no such letter.
 constexpr char BaseLetter(char32_t code) {
-  using namespace base_letters_detail;
+  using namespace latin_fold_detail;
   if (code < kFirstBaseLetter || code - kFirstBaseLetter >= kBaseLetters.size()) return 0;
   const char letter = kBaseLetters[code - kFirstBaseLetter];
   return letter == '-' ? 0 : letter;
 }
 
-}  // namespace console
+}  // namespace text
