@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "app/reading.h"
-#include "app/shell.h"
+#include "app/main_menu.h"
 #include "console/host_registry.h"
 #include "console/messages.h"
 #include "console/quoted_text.h"

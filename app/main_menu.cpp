@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main menu loop and the program's lifecycle.
 #include "app/menu_texts.h"
-#include "app/shell.h"
+#include "app/main_menu.h"
+#include "app/menu_actions.h"
 #include "console/services.h"
 #include "screen/toolkit.h"
 #include "text/cp437.h"

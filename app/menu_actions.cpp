@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The actions behind menu keys "1", "2" and "3".
-#include "app/shell.h"
+#include "app/main_menu.h"
+#include "app/menu_actions.h"
 #include "entry/enter_birth_data.h"
 #include "report/results.h"
 

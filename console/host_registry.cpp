@@ -12,9 +12,6 @@ PrinterDevice* printer = nullptr;
 void ChooseHost(const HostChoice& choice) {
   chosen = choice;
 }
-const HostChoice& ChosenHost() {
-  return chosen;
-}
 
 void InstallHost(Host* installed) {
   host = installed;
@@ -22,11 +19,10 @@ void InstallHost(Host* installed) {
 void InstallPrinter(PrinterDevice* installed) {
   printer = installed;
 }
-Host* InstalledHost() {
-  return host;
-}
-PrinterDevice* InstalledPrinter() {
-  return printer;
+void InstallChosenWhereMissing() {
+  if (printer == nullptr && chosen.readSettings != nullptr) chosen.readSettings();
+  if (host == nullptr) host = chosen.startHost();
+  if (printer == nullptr) printer = chosen.openPrinter();
 }
 Host& CurrentHost() {
   return *host;

@@ -15,14 +15,18 @@ struct HostChoice {
   Host* (*startHost)() = nullptr;
   PrinterDevice* (*openPrinter)() = nullptr;
 };
+// How the program's own host and printer are had, should nobody install others.
 void ChooseHost(const HostChoice& choice);
-const HostChoice& ChosenHost();
 
+// A host or printer put in place ahead of the chosen one (the tests' scripted ones).
 void InstallHost(Host* host);
 void InstallPrinter(PrinterDevice* printer);
-// Null until installed.
-Host* InstalledHost();
-PrinterDevice* InstalledPrinter();
+
+// Has the chosen ones wherever nobody installed a host or printer: the settings read (they may
+// refuse the start) before the host is started, then the printer opened.
+void InstallChosenWhereMissing();
+
+// The host and printer in use, once installed.
 Host& CurrentHost();
 PrinterDevice& CurrentPrinter();
 

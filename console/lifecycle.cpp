@@ -16,14 +16,10 @@ void StartServices() {
   ResetChannels();
   ResetKeyboard();
   ResetLineInput();
-  // A setting that refuses the start does so before the terminal is taken.
-  const HostChoice& chosen = ChosenHost();
-  if (InstalledPrinter() == nullptr && chosen.readSettings != nullptr) chosen.readSettings();
-  // The console.
   ResetScreenModel();
-  if (InstalledHost() == nullptr) InstallHost(chosen.startHost());
-  // The printer channel.
-  if (InstalledPrinter() == nullptr) InstallPrinter(chosen.openPrinter());
+  // The console and the printer channel; a setting that refuses the start does so before the
+  // terminal is taken.
+  InstallChosenWhereMissing();
 }
 
 void PauseMs(unsigned milliseconds) {

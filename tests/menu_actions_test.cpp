@@ -2,7 +2,7 @@
 // The menu keys "1", "2" and "3" as key scripts.
 #include <gtest/gtest.h>
 
-#include "app/shell.h"
+#include "app/main_menu.h"
 #include "console/services.h"
 #include "reckoning/birth_record.h"
 #include "support/cp437_text.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/shell.h"
+#include "app/main_menu.h"
 #include "console/host_registry.h"
 #include "console/services.h"
 

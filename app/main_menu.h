@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The application shell: the main menu loop, its actions and the farewell.
+// The application shell: the main menu loop, the farewell and the shell's flags.
 #pragma once
 
 #include <string_view>
@@ -14,7 +14,5 @@ extern char menuKey;      // the last key read, upper-cased
 // The program's entry: brings the services up, then menu passes until "0" ends the program.
 [[noreturn]] void MainMenu();
 void ShowFarewell(std::string_view text);
-// The action of menu key "1", "2" or "3"; sets keyHandled when it acts.
-void MenuAction(char key);
 
 }  // namespace app
