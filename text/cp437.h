@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Code page 437: the character set of every cell, every text and every printed byte by default
-// (text/code_page.h tells when the cells hold code page 852 instead).
+// Code page 437: the character set of every cell and every text by default (text/code_page.h
+// tells when the cells hold code page 852 instead), and of what a printer on a port is sent.
 //
 // The program holds its texts as single bytes of this code page. The table below gives the
 // Unicode character of each byte, which is what a modern terminal is sent; the literal
