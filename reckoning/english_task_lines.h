@@ -20,7 +20,7 @@ inline constexpr std::array<std::string_view, 64> TaskLines = {
     // Days 1..11, Sunday, lines 1..3
     "Your task is to take up the cause of protecting the natural world",
     "and of the sensible use of the earth's resources.",
-    "Win those around you to it by your example and by your word.",
+    "Lead those around you in this by your example and your word.",
 
     // Days 1..11, Monday, lines 4..6
     "All your life you have felt that you see the world unlike others.",
@@ -68,7 +68,7 @@ inline constexpr std::array<std::string_view, 64> TaskLines = {
     "It will cost you time and energy, but the effort will not be wasted.",
 
     // Days 12..21, Wednesday, lines 31..33
-    "Your task is to grow love and devotion without conditions",
+    "Your task is to grow unconditional love and devotion",
     "and to carry them into the hearts of others.",
     "Remember that true wealth lies not in possessions but in the soul.",
 
@@ -114,11 +114,11 @@ inline constexpr std::array<std::string_view, 64> TaskLines = {
 
     // Days 22..31, Friday, lines 58..60
     "You are here on earth to learn to see yourself and others",
-    "more soberly, and to win the victory over your own selfishness.",
+    "more soberly, and to triumph over your own selfishness.",
     "Help those around you to do the same, kindly and without preaching.",
 
     // Days 22..31, Saturday, lines 61..63
-    "You have a rare power of attraction in you. Become aware of it",
+    "You carry a rare power of attraction. Become aware of it",
     "and use it to reshape the world.",
     "Be a guide, too, to those who seek the path to self-improvement.",
 };

@@ -35,7 +35,7 @@ inline constexpr std::array<std::string_view, 57> TraitLines = {
     "and yet it was you who showed them the way ahead.",
 
     // Odd places, keyIndex 4, lines 13..16
-    "You were a practical person of sound good sense.",
+    "You were a practical person of sound common sense.",
     "With your honest, simple outlook on life",
     "you helped a great many people, above all the weaker ones.",
     "",
