@@ -59,6 +59,7 @@ constexpr const char* kHelp[] = {
     ForTranslation("\n"
                    "  -h, --help        show this help and exit\n"
                    "  -V, --version     show the version and exit\n"
+                   "      --diacritics  write Czech with all its diacritics\n"
                    "      --reading DD.MM.YYYY [NAME]\n"
                    "                    write the printout's lines of that reading on standard\n"
                    "                    output, with no terminal, and exit\n"

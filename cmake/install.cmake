@@ -3,7 +3,8 @@
 #
 #   cmake --install build [--prefix /usr/local]  ->  games/kalvimorena,
 #       share/man/man6/kalvimorena.6.gz, share/man/cs/man6/kalvimorena.6.gz,
-#       share/locale/cs/LC_MESSAGES/kalvimorena.mo, share/doc/kalvimorena/{copyright,changelog.gz}
+#       share/locale/cs/LC_MESSAGES/kalvimorena.mo, share/doc/kalvimorena/{copyright,changelog.gz},
+#       and the desktop's and the shell's files (desktop.cmake)
 #   cpack -G DEB --config build/CPackConfig.cmake  ->  kalvimorena_<version>_<arch>.deb (prefix /usr)
 include(GNUInstallDirs)
 

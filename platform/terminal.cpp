@@ -119,7 +119,7 @@ void Terminal::Start() {
   if (term != nullptr && (!type.cursorAddressing || std::strcmp(term, "dumb") == 0)) {
     console::Complain(
         "TERM is '%s', a terminal that cannot place the cursor; a full-screen terminal is "
-        "needed",
+        "needed (--reading works without one)",
         console::Quoted(term).text);
     std::exit(1);
   }

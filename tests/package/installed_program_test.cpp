@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -240,6 +241,54 @@ INSTANTIATE_TEST_SUITE_P(
                    {"KALVIMORENA_PRINTER_CHARSET=\x1b[2J\x1b]2;x\a"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The options the program takes, each a row of the help's table in either language: the
+// option's names begin the row, its description follows them.
+constexpr const char* kOptions[] = {"-h", "--help", "-V", "--version", "--diacritics", "--reading"};
+
+std::vector<std::string> OptionsInTable(const std::string& help) {
+  std::vector<std::string> names;
+  std::size_t line = 0;
+  while (line < help.size()) {
+    std::size_t end = help.find('\n', line);
+    if (end == std::string::npos) end = help.size();
+    const std::string row = help.substr(line, end - line);
+    line = end + 1;
+    if (row.rfind("  -", 0) != 0 && row.rfind("      --", 0) != 0) continue;
+    // The names, with their arguments, stand apart from the description by two blanks.
+    std::size_t at = row.find_first_not_of(' ');
+    const std::size_t namesEnd = row.find("  ", at);
+    const std::string namesPart = row.substr(at, namesEnd - at);
+    for (std::size_t word = 0; word < namesPart.size();) {
+      std::size_t wordEnd = namesPart.find(' ', word);
+      if (wordEnd == std::string::npos) wordEnd = namesPart.size();
+      std::string name = namesPart.substr(word, wordEnd - word);
+      if (!name.empty() && name.back() == ',') name.pop_back();
+      if (name.rfind('-', 0) == 0) names.push_back(name);
+      word = wordEnd + 1;
+    }
+  }
+  return names;
+}
+
+TEST_F(InstalledProgram, TheHelpTableListsEveryOption) {
+  for (const std::vector<std::string>& locale :
+       {std::vector<std::string>{}, std::vector<std::string>{"LC_ALL=cs_CZ.UTF-8",
+                                                             "LOCPATH=" KALVIMORENA_TEST_LOCALES}}) {
+    PtyOptions options = Options({"--help"});
+    for (const std::string& setting : locale) options.environment.push_back(setting);
+    options.stdoutTarget = StreamTarget::kPipe;
+    PtySession session(options);
+    EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+    const std::string& help = session.StdoutPipeText();
+    const std::vector<std::string> names = OptionsInTable(help);
+    for (const char* option : kOptions) {
+      EXPECT_NE(std::find(names.begin(), names.end(), option), names.end())
+          << "no row for " << option << " in:\n"
+          << help;
+    }
+  }
+}
+
 // An answer that cannot be written says why, and fails.
 TEST_F(InstalledProgram, AnAnswerThatCannotBeWrittenSaysWhy) {
   for (const char* option : {"--help", "--version"}) {
@@ -316,6 +365,13 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "",
                   "kalvimorena: nerozpoznaný přepínač „--foo“\n"
+                  "Více informací získáte příkazem „kalvimorena --help“.\n"},
+        CzechCase{"OptionWithArgument",
+                  {"--help=yes"},
+                  StreamTarget::kTerminal,
+                  2,
+                  "",
+                  "kalvimorena: přepínač „--help“ nepřipouští argument\n"
                   "Více informací získáte příkazem „kalvimorena --help“.\n"},
         CzechCase{"OptionClearing",
                   {"--\x1b[2J"},

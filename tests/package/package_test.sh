@@ -15,22 +15,29 @@ set -euo pipefail
 
 mode=$1 tool=$2 build=$3 checker=$4 version=$5
 
-source "$(dirname "${BASH_SOURCE[0]}")/steps.sh" package
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/steps.sh" package
 
 # The files under $root are exactly the program, its manual pages in English and Czech, its Czech
-# messages, copyright and changelog under $prefix, and each is what it should be.
+# messages, copyright and changelog, its menu entry, metainfo, icon and bash completion under
+# $prefix, and each is what it should be.
 check_tree() {
   local root=$1 prefix=$2
   local program="$root/$prefix/games/kalvimorena"
   local catalogue="$root/$prefix/share/locale/cs/LC_MESSAGES/kalvimorena.mo"
   local docs="$root/$prefix/share/doc/kalvimorena"
+  local share="$root/$prefix/share"
 
   local expected actual
   expected=$(printf './%s\n' "$prefix/games/kalvimorena" "$prefix/share/doc/kalvimorena/changelog.gz" \
+    "$prefix/share/applications/kalvimorena.desktop" \
+    "$prefix/share/bash-completion/completions/kalvimorena" \
     "$prefix/share/doc/kalvimorena/copyright" \
+    "$prefix/share/icons/hicolor/scalable/apps/kalvimorena.svg" \
     "$prefix/share/locale/cs/LC_MESSAGES/kalvimorena.mo" \
-    "$prefix/share/man/cs/man6/kalvimorena.6.gz" "$prefix/share/man/man6/kalvimorena.6.gz")
-  actual=$(cd "$root" && find . -not -type d | sort)
+    "$prefix/share/man/cs/man6/kalvimorena.6.gz" "$prefix/share/man/man6/kalvimorena.6.gz" \
+    "$prefix/share/metainfo/invalid.kalvimorena.kalvimorena.metainfo.xml" | LC_ALL=C sort)
+  actual=$(cd "$root" && find . -not -type d | LC_ALL=C sort)
   [ "$actual" = "$expected" ] || fail "installed files are"$'\n'"$actual"$'\n'"not"$'\n'"$expected"
   [ -x "$program" ] || fail "$program is not executable"
 
@@ -63,6 +70,8 @@ check_tree() {
   grep -qF 'Permission is hereby granted, free of charge' "$docs/copyright" ||
     fail "$docs/copyright lacks the licence's text"
 
+  check_desktop "$share" "$program" "$version"
+
   local answer
   answer=$("$program" --version </dev/null) || fail "$program --version failed"
   [ "${answer%%$'\n'*}" = "kalvimorena $version" ] || fail "$program --version said '$answer'"
@@ -72,6 +81,59 @@ check_tree() {
   [ $status -eq 1 ] || fail "$program --help into a full disk exited with $status"
 
   KALVIMORENA_BINARY=$program "$checker" || fail "the installed program in a terminal"
+}
+
+# The desktop's and the shell's files under $share: a menu entry and metainfo that their
+# validators pass, naming each other, the icon and the program; an SVG icon; and a completion
+# that bash-completion finds and that offers every option of the help's table.
+check_desktop() {
+  local share=$1 program=$2 version=$3
+  local entry="$share/applications/kalvimorena.desktop"
+  local metainfo="$share/metainfo/invalid.kalvimorena.kalvimorena.metainfo.xml"
+  local icon="$share/icons/hicolor/scalable/apps/kalvimorena.svg"
+  local findings
+  findings=$(desktop-file-validate "$entry" 2>&1) && [ -z "$findings" ] ||
+    fail "desktop-file-validate on $entry:"$'\n'"$findings"
+  local key
+  for key in Type=Application Exec=kalvimorena Icon=kalvimorena Terminal=true Name= 'Name\[cs\]=' \
+    Comment= 'Comment\[cs\]=' 'Categories=Game;'; do
+    grep -q "^$key" "$entry" || fail "$entry has no line ${key//\\/}"
+  done
+  findings=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) ||
+    fail "appstreamcli validate on $metainfo:"$'\n'"$findings"
+  local field
+  for field in '<launchable type="desktop-id">kalvimorena.desktop</launchable>' \
+    '<project_license>MIT</project_license>' '<binary>kalvimorena</binary>' \
+    "<release version=\"$version\" " '<summary xml:lang="cs">' '<p xml:lang="cs">' \
+    '<content_rating type="oars-1.1"'; do
+    grep -qF "$field" "$metainfo" || fail "$metainfo has no $field"
+  done
+  xmllint --noout "$icon" 2>/dev/null || fail "$icon is not well-formed XML"
+  [ "$(xmllint --xpath 'local-name(/*)' "$icon")" = svg ] || fail "$icon is no SVG image"
+
+  # Each line, after "kalvimorena ", and what the completion offers there.
+  local line expected offered
+  while IFS='|' read -r line expected; do
+    offered=$(bash "$here/complete.sh" "$share" "$line" | tr '\n' ' ') ||
+      fail "completing 'kalvimorena $line'"
+    [ "$offered" = "$expected" ] ||
+      fail "'kalvimorena $line' completes to '$offered', not '$expected'"
+  done <<'CASES'
+--di|--diacritics 
+--re|--reading 
+--lang|--language= 
+--language=|cs en 
+--language=c|cs 
+--language |cs en 
+--reading |
+--reading 17.11.1989 |
+--diacritics --reading 17.11.1989 Jan|
+CASES
+  local options option
+  options=$(bash "$here/complete.sh" "$share" -) || fail "completing 'kalvimorena -'"
+  for option in $("$program" --help | grep -oE '^ +(-[A-Za-z], )?--[a-z]+' | grep -oE -- '-[-a-zA-Z]+'); do
+    grep -qx -- "$option=\?" <<<"$options" || fail "the completion does not offer $option"
+  done
 }
 
 case $mode in

@@ -4,8 +4,9 @@
 #
 #   uninstall_test.sh CMAKE CPACK BUILD_DIR
 #
-# - `cmake --install --prefix P` into an empty P, then the uninstall target: nothing is left
-#   under P;
+# - `cmake --install --prefix P` into an empty P (the program, its manual pages, messages and
+#   documents, its menu entry, metainfo, icon and bash completion), then the uninstall target:
+#   nothing is left under P;
 # - with DESTDIR, into a root where one of the install's folders (games/) is there already and
 #   empty, installed twice and a package made by cpack in between (its staging rewrites
 #   install_manifest.txt): the folder that was there stays, all else under the root goes; an
@@ -24,6 +25,11 @@ prefix=$work/prefix
 mkdir "$prefix"
 quietly env -u DESTDIR "$cmake" --install "$build" --prefix "$prefix"
 [ -x "$prefix/games/kalvimorena" ] || fail "the install put no program into $prefix/games"
+# The desktop's and the shell's files too, each in a folder of its own that the install made.
+for file in applications/kalvimorena.desktop metainfo/invalid.kalvimorena.kalvimorena.metainfo.xml \
+  icons/hicolor/scalable/apps/kalvimorena.svg bash-completion/completions/kalvimorena; do
+  [ -f "$prefix/share/$file" ] || fail "the install put no share/$file into $prefix"
+done
 quietly env -u DESTDIR "$cmake" --build "$build" --target uninstall
 left=$(contents "$prefix")
 [ -z "$left" ] || fail "left under the prefix after uninstall:"$'\n'"$left"

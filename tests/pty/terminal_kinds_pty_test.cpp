@@ -240,14 +240,19 @@ TEST_P(CursorAddressingTest, ATypeThatCannotPlaceTheCursorIsRefusedUntouched) {
 INSTANTIATE_TEST_SUITE_P(
     Types, CursorAddressingTest,
     ::testing::Values(
+        // The refusal points to the reading, which needs no screen.
         RefusalCase{"Dumb",
                     {"TERM=dumb"},
                     "kalvimorena: TERM is 'dumb', a terminal that cannot place the cursor; a "
-                    "full-screen terminal is needed\n"},
+                    "full-screen terminal is needed (--reading works without one)\n"},
+        RefusalCase{"DumbInCzech",
+                    {"TERM=dumb", "LC_ALL=cs_CZ.UTF-8", "LOCPATH=" KALVIMORENA_TEST_LOCALES},
+                    "kalvimorena: TERM je „dumb“ a terminál tohoto typu neumí umístit kurzor; je "
+                    "potřeba celoobrazovkový terminál (--reading se obejde i bez něj)\n"},
         RefusalCase{"NoCursorAddressing",
                     {"TERM=kalvimorena-nocup"},
                     "kalvimorena: TERM is 'kalvimorena-nocup', a terminal that cannot place the "
-                    "cursor; a full-screen terminal is needed\n"},
+                    "cursor; a full-screen terminal is needed (--reading works without one)\n"},
         RefusalCase{"UnknownType", {"TERM=no-such-terminal"}, ""},
         RefusalCase{"NoTerm", {"TERM"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
