@@ -191,6 +191,34 @@ INSTANTIATE_TEST_SUITE_P(
         PrinterKindCase{"DeviceUtf8", "/dev/null", "UTF-8", PrinterKindCase::kUtf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A device takes code page 437: the letters it lacks as the default texts write them, ň and Ň
+// as ñ and Ñ, the others without their diacritics; what it has (é á í ó ú É, the frames, the
+// shade) byte for byte. Written out here letter by letter.
+TEST(FullDevicePrintout, FoldsEachLetterCodePage437LacksAsTheDefaultTextsWriteIt) {
+  struct Fold {
+    const char* full;
+    const char* device;
+  };
+  const Fold folds[] = {
+      {"Plzeň, Ňa", "Plzeñ, Ña"},
+      {"áčďéěíňóřšťúůýž", "ácdéeíñórstúuyz"},
+      {"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ", "ACDÉEIÑORSTUUYZ"},
+      {"╔═╗║╚╝░▒▓█", "╔═╗║╚╝░▒▓█"},
+  };
+  FullDiacriticsMode full;
+  unsetenv("KALVIMORENA_PRINTER_CHARSET");
+  platform::TakePrinterCharset();
+  for (const Fold& fold : folds) {
+    FakePrinter paper;
+    console::PrinterDevice& device = *platform::InPrinterCharset(paper, "/dev/null");
+    const std::string line = Cp852(fold.full);
+    ASSERT_EQ(line.find('?'), std::string::npos) << fold.full;
+    ASSERT_TRUE(device.WriteLine(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
+    ASSERT_TRUE(device.EndPrintout());
+    EXPECT_EQ(ReadableBytes(paper.paper), ReadableBytes(Cp437(fold.device))) << fold.full;
+  }
+}
+
 // The default mode's device printout is the program's bytes as they are.
 TEST(DefaultPrintout, ADeviceTakesTheCodePage437BytesUnchanged) {
   platform::TakePrinterCharset();
