@@ -19,6 +19,7 @@
 #include "reckoning/birth_record.h"
 #include "reckoning/full_task_lines.h"
 #include "reckoning/full_trait_lines.h"
+#include "support/ansi_replayer.h"
 #include "support/charset_text.h"
 #include "support/code_page_mode.h"
 #include "support/cp437_text.h"
@@ -311,10 +312,15 @@ TEST(FullGlyphs, AUtf8TerminalGetsTheLettersInUtf8) {
 
   FullDiacriticsMode full;
   platform::ScreenWriter writer;
-  writer.Configure(platform::TerminalCaps{16}, 80, 25);
+  const platform::TerminalCaps caps{16};
+  writer.Configure(caps, 80, 25);
   std::string out;
   writer.Frame(cells, 1, 2, out);
-  EXPECT_NE(out.find("Žluťoučký"), std::string::npos) << ReadableBytes(out);
+  AnsiReplayer terminal(80, 25, caps);
+  terminal.Feed(out);
+  std::u32string shown;
+  for (int column = 1; column <= 10; ++column) shown += terminal.At(column, 1).glyph;
+  EXPECT_EQ(shown, U"Žluťoučký ") << ReadableBytes(out);
 }
 
 }  // namespace
