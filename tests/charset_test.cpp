@@ -164,6 +164,59 @@ TEST(CharsetDecoder, ACharacterCutShortWaitsForItsRestAndABadByteIsDropped) {
   EXPECT_EQ(Decode(decoder, "\xFFz"), "z");
 }
 
+// The terminal hands typed bytes over as they come, a character's bytes over several reads:
+// cut after any byte, or a byte at a time, the text comes whole. The sets' longest forms: four
+// bytes of GB18030, three of EUC-JP, and in a stateful set the shift sequences (four bytes in
+// ISO-2022-JP-2) and the two-byte characters they shift to.
+struct CutCase {
+  const char* charset;
+  std::string_view bytes;
+  std::string_view utf8;
+};
+
+void PrintTo(const CutCase& test, std::ostream* out) {
+  *out << test.charset;
+}
+
+class CharacterCut : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CharacterCut, ComesWholeWhereverTheReadsCutIt) {
+  const CutCase& test = GetParam();
+  for (std::size_t cut = 0; cut <= test.bytes.size(); ++cut) {
+    CharsetDecoder decoder;
+    ASSERT_TRUE(decoder.Open(test.charset));
+    std::string text = Decode(decoder, test.bytes.substr(0, cut));
+    text += Decode(decoder, test.bytes.substr(cut));
+    EXPECT_EQ(text, test.utf8) << "cut after byte " << cut;
+  }
+  CharsetDecoder decoder;
+  ASSERT_TRUE(decoder.Open(test.charset));
+  std::string text;
+  for (const char byte : test.bytes) text += Decode(decoder, std::string_view(&byte, 1));
+  EXPECT_EQ(text, test.utf8) << "a byte at a time";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, CharacterCut,
+    ::testing::Values(CutCase{"GB18030",
+                              "a\xA2\xE3"
+                              "b\x94\x39\xFC\x36"
+                              "c",
+                              "a€b😀c"},
+                      CutCase{"EUC-JP",
+                              "a\x8F\xB0\xA1"
+                              "b",
+                              "a丂b"},
+                      CutCase{"ISO-2022-JP", "a\x1B$B$\"$$\x1B(Bb", "aあいb"},
+                      CutCase{"ISO-2022-JP-2", "a\x1B$(D0!\x1B(Bb", "a丂b"}),
+    [](const auto& info) {
+      std::string name = info.param.charset;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
 // CP1258 joins a letter with the combining mark typed after it, so it holds each letter back
 // until the next byte: the end of what was typed lets it go.
 TEST(CharsetDecoder, ALetterHeldForACombiningMarkComesAtTheFlush) {

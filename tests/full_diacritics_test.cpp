@@ -19,6 +19,7 @@
 #include "reckoning/birth_record.h"
 #include "reckoning/full_task_lines.h"
 #include "reckoning/full_trait_lines.h"
+#include "support/ansi_replayer.h"
 #include "support/charset_text.h"
 #include "support/code_page_mode.h"
 #include "support/cp437_text.h"
@@ -191,6 +192,34 @@ INSTANTIATE_TEST_SUITE_P(
         PrinterKindCase{"DeviceUtf8", "/dev/null", "UTF-8", PrinterKindCase::kUtf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A device takes code page 437: the letters it lacks as the default texts write them, ň and Ň
+// as ñ and Ñ, the others without their diacritics; what it has (é á í ó ú É, the frames, the
+// shade) byte for byte. Written out here letter by letter.
+TEST(FullDevicePrintout, FoldsEachLetterCodePage437LacksAsTheDefaultTextsWriteIt) {
+  struct Fold {
+    const char* full;
+    const char* device;
+  };
+  const Fold folds[] = {
+      {"Plzeň, Ňa", "Plzeñ, Ña"},
+      {"áčďéěíňóřšťúůýž", "ácdéeíñórstúuyz"},
+      {"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ", "ACDÉEIÑORSTUUYZ"},
+      {"╔═╗║╚╝░▒▓█", "╔═╗║╚╝░▒▓█"},
+  };
+  FullDiacriticsMode full;
+  unsetenv("KALVIMORENA_PRINTER_CHARSET");
+  platform::TakePrinterCharset();
+  for (const Fold& fold : folds) {
+    FakePrinter paper;
+    console::PrinterDevice& device = *platform::InPrinterCharset(paper, "/dev/null");
+    const std::string line = Cp852(fold.full);
+    ASSERT_EQ(line.find('?'), std::string::npos) << fold.full;
+    ASSERT_TRUE(device.WriteLine(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
+    ASSERT_TRUE(device.EndPrintout());
+    EXPECT_EQ(ReadableBytes(paper.paper), ReadableBytes(Cp437(fold.device))) << fold.full;
+  }
+}
+
 // The default mode's device printout is the program's bytes as they are.
 TEST(DefaultPrintout, ADeviceTakesTheCodePage437BytesUnchanged) {
   platform::TakePrinterCharset();
@@ -283,10 +312,15 @@ TEST(FullGlyphs, AUtf8TerminalGetsTheLettersInUtf8) {
 
   FullDiacriticsMode full;
   platform::ScreenWriter writer;
-  writer.Configure(platform::TerminalCaps{16}, 80, 25);
+  const platform::TerminalCaps caps{16};
+  writer.Configure(caps, 80, 25);
   std::string out;
   writer.Frame(cells, 1, 2, out);
-  EXPECT_NE(out.find("Žluťoučký"), std::string::npos) << ReadableBytes(out);
+  AnsiReplayer terminal(80, 25, caps);
+  terminal.Feed(out);
+  std::u32string shown;
+  for (int column = 1; column <= 10; ++column) shown += terminal.At(column, 1).glyph;
+  EXPECT_EQ(shown, U"Žluťoučký ") << ReadableBytes(out);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "console/host.h"
 #include "platform/print_command.h"
 #include "platform/printer_waits.h"
+#include "platform/signals.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
@@ -160,8 +161,10 @@ Outcome PrintAndQuit(console::PrinterDevice& printer, int printouts,
 class RealPrinter : public ::testing::Test {
  protected:
   void SetUp() override {
-    // As the program does at start: a reader gone away fails the write, it does not end us.
-    previousPipeAction_ = signal(SIGPIPE, SIG_IGN);
+    // The signal handling the program sets at start, whatever the test process had before: a
+    // reader gone away fails the write instead of ending us (SIGPIPE ignored), and a print
+    // job's status can be waited for (SIGCHLD at its default).
+    platform::InstallSignalHandlers();
     platform::SetPrinterStallMsForTesting(kTestStallMs);
     char pattern[] = "/tmp/kalvimorena_printer_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -169,7 +172,6 @@ class RealPrinter : public ::testing::Test {
   }
   void TearDown() override {
     platform::SetPrinterStallMsForTesting(platform::kPrinterStallMs);
-    signal(SIGPIPE, previousPipeAction_);
     for (int fd : openFds_) close(fd);
     fs::remove_all(dir_);
   }
@@ -190,7 +192,6 @@ class RealPrinter : public ::testing::Test {
   fs::path dir_;
 
  private:
-  sighandler_t previousPipeAction_ = SIG_DFL;
   std::vector<int> openFds_;
 };
 

@@ -393,16 +393,35 @@ int FillFifo(const fs::path& fifo) {
   return 0;
 }
 
-// One printout gets one stall window: a FIFO that takes nothing fails it after the limit, and
-// once it has failed nothing more is waited for (not the reader to drain the FIFO either).
-TEST_F(ProgramPrinting, AFifoThatIsNeverReadFailsAfterOneStallLimit) {
-  const fs::path fifo = dir_ / "lp";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  ASSERT_EQ(FillFifo(fifo), 0);
+// A printer that takes nothing however long the program waits: a FIFO whose reader never
+// reads, full to its last byte, and a print command that takes the printout into its pipe and
+// never exits. One printout gets one stall window: it fails one stall limit after the key and
+// the menu comes back then; once it has failed nothing more is waited for, not the reader to
+// drain the FIFO and not the job to end (it is ended).
+enum class StalledKind { kFifoNeverRead, kCommandNeverEnds };
 
-  PtySession session(Options({"KALVIMORENA_PRINTER=" + fifo.string()}));
+void PrintTo(StalledKind kind, std::ostream* out) {
+  *out << (kind == StalledKind::kFifoNeverRead ? "a FIFO never read" : "a command never ending");
+}
+
+class StalledPrinter : public ProgramPrinting,
+                       public ::testing::WithParamInterface<StalledKind> {};
+
+TEST_P(StalledPrinter, FailsThePrintoutAfterOneStallLimit) {
+  int reader = -1;
+  std::string printer;
+  if (GetParam() == StalledKind::kFifoNeverRead) {
+    const fs::path fifo = dir_ / "lp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(FillFifo(fifo), 0);
+    printer = fifo.string();
+  } else {
+    printer = "|" + WriteFakeCommand("stuck-lp", "exec sleep 60\n").string();
+  }
+
+  PtySession session(Options({"KALVIMORENA_PRINTER=" + printer}));
   ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
   const auto pressed = std::chrono::steady_clock::now();
   session.Send("3");
@@ -415,32 +434,24 @@ TEST_F(ProgramPrinting, AFifoThatIsNeverReadFailsAfterOneStallLimit) {
                        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                        << " ms";
   EXPECT_EQ(session.Bells(), 1);
-  EXPECT_EQ(ReadAvailable(reader).find_first_not_of('f'), std::string::npos)
-      << "the stalled printout got in";
+  if (reader >= 0) {
+    EXPECT_EQ(ReadAvailable(reader).find_first_not_of('f'), std::string::npos)
+        << "the stalled printout got in";
+  } else {
+    EXPECT_FALSE(Running(ReadPid(Job(1) / "pid"))) << "the stalled job was left running";
+  }
   Quit(session);
-  close(reader);
+  if (reader >= 0) close(reader);
 }
 
-// A print command that never ends: it takes the printout into its pipe and never exits, so the
-// printout fails one stall limit after its input ended, and the menu comes back then.
-TEST_F(ProgramPrinting, APrintCommandThatNeverEndsFailsAfterOneStallLimit) {
-  const fs::path fake = WriteFakeCommand("stuck-lp", "exec sleep 60\n");
-  PtySession session(Options({"KALVIMORENA_PRINTER=|" + fake.string()}));
-  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
-  const auto pressed = std::chrono::steady_clock::now();
-  session.Send("3");
-  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
-  session.Send("x");  // read once the printout is over
-  ASSERT_TRUE(session.WaitForText(kItemThree, 30s)) << "the menu never came back";
-  const auto took = std::chrono::steady_clock::now() - pressed;
-  EXPECT_GE(took, 9500ms);
-  EXPECT_LE(took, 14s) << "took "
-                       << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
-                       << " ms";
-  EXPECT_EQ(session.Bells(), 1);
-  EXPECT_FALSE(Running(ReadPid(Job(1) / "pid"))) << "the stalled job was left running";
-  Quit(session);
-}
+INSTANTIATE_TEST_SUITE_P(Printers, StalledPrinter,
+                         ::testing::Values(StalledKind::kFifoNeverRead,
+                                           StalledKind::kCommandNeverEnds),
+                         [](const auto& info) {
+                           return std::string(info.param == StalledKind::kFifoNeverRead
+                                                  ? "FifoNeverRead"
+                                                  : "CommandNeverEnds");
+                         });
 
 // Stopped during a stalled printout, by Ctrl-Z or from outside, for longer than the limit: the
 // time stopped does not count, and the continue gives the printer a whole window, so the
