@@ -16,7 +16,7 @@ set(cases
     "app/main.cpp|#include \"platform/terminal.h\"|passes"
     "console/keyboard.cpp|#include \"keys/key_decoder.h\"|passes"
     "console/keyboard.h|#include \"keys/key_decoder.h\"|console/keyboard.h:2: \"keys/key_decoder.h\": console may not use keys"
-    "platform/terminal.cpp|#include \"keys/key_decoder.h\"|passes"
+    "platform/terminal.cpp|#include \"keys/key_decoder.h\"|platform/terminal.cpp:2: \"keys/key_decoder.h\": platform may not use keys"
     "platform/terminal.cpp|#include \"app/reading.h\"|platform/terminal.cpp:2: \"app/reading.h\": platform may not use app"
     "reckoning/select_lines.cpp|#include \"console/services.h\"|reckoning/select_lines.cpp:2: \"console/services.h\": reckoning may not use console"
     "screen/window.cpp|#include \"services.h\"|screen/window.cpp:2: \"services.h\": a quoted include names its part"
