@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
+
+#include "platform/write_all.h"
 
 namespace platform {
 
@@ -48,27 +49,31 @@ Deadline StallWatch::NextLook() const {
   return std::min(End(), std::chrono::steady_clock::now() + kLookStep);
 }
 
-bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length) {
-  StallWatch stall;
-  while (length > 0) {
-    const ssize_t written = write(fd, bytes, length);
-    if (written > 0) {
-      bytes += written;
-      length -= static_cast<std::size_t>(written);
-      stall.Progress();  // the printer is alive
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else if (written < 0 && errno == EAGAIN) {
-      // A wait cut short by a stop or a continue goes on for the rest of the limit.
-      const short ready = WaitReady(fd, POLLOUT, stall.End());
-      if (ready & (POLLERR | POLLNVAL)) return false;
-      if (ready == 0 && stall.Stalled()) return false;
-    } else {
-      // Off line, out of paper, no reader any more, disk full, past the file size limit ...
-      return false;
-    }
+namespace {
+
+// A printer is waited for as long as it keeps taking something.
+class StallWait final : public WaitPolicy {
+ public:
+  void Took() override { stall_.Progress(); }  // the printer is alive
+  Waited Wait(int fd) override {
+    // A wait cut short by a stop or a continue goes on for the rest of the limit.
+    const short ready = WaitReady(fd, POLLOUT, stall_.End());
+    if (ready & (POLLERR | POLLNVAL)) return Waited::kFailed;
+    if (ready == 0 && stall_.Stalled()) return Waited::kTimedOut;
+    return Waited::kRoom;
   }
-  return true;
+
+ private:
+  StallWatch stall_;
+};
+
+}  // namespace
+
+bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length) {
+  // Off line, out of paper, no reader any more, disk full, past the file size limit ... or
+  // nothing taken for the stall limit.
+  StallWait wait;
+  return WriteAll(fd, bytes, length, wait).how == Written::kWhole;
 }
 
 Unread WaitUntilRead(int fd) {
