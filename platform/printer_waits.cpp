@@ -36,7 +36,7 @@ void StallWatch::Progress() {
   progress_ = RunningNow();
 }
 
-Deadline StallWatch::End() const {
+SteadyTime StallWatch::End() const {
   const std::chrono::milliseconds limit(stallMs);
   return std::max(SteadyFrom(progress_ + limit), LatestContinue() + limit);
 }
@@ -45,7 +45,7 @@ bool StallWatch::Stalled() const {
   return std::chrono::steady_clock::now() >= End();
 }
 
-Deadline StallWatch::NextLook() const {
+SteadyTime StallWatch::NextLook() const {
   return std::min(End(), std::chrono::steady_clock::now() + kLookStep);
 }
 

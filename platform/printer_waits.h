@@ -28,13 +28,13 @@ class StallWatch {
   bool Stalled() const;
   // The steady-clock time to look again at a printer that is being waited for: shortly, and
   // never past the limit as it stands now.
-  Deadline NextLook() const;
+  SteadyTime NextLook() const;
   // The steady-clock time the limit runs out, as far as known now (a stop or a continue moves
   // it on).
-  Deadline End() const;
+  SteadyTime End() const;
 
  private:
-  Deadline progress_;  // running time
+  RunningTime progress_;
 };
 
 // Hands the bytes to a non-blocking descriptor, waiting while it takes them; the wait acts on

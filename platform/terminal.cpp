@@ -259,8 +259,8 @@ std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
 }
 
 std::size_t Terminal::ReadBytes(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
-  const Deadline deadline =
-      timeoutMs < 0 ? Deadline::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
+  const SteadyTime deadline =
+      timeoutMs < 0 ? SteadyTime::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     const short ready = WaitReady(inputFd_, POLLIN, deadline);
     if (ready == 0) return 0;
@@ -288,7 +288,7 @@ std::size_t Terminal::ReadBytes(std::uint8_t* buffer, std::size_t capacity, int 
 void Terminal::Sleep(unsigned milliseconds) {
   // Only time the program runs counts: a pause stopped in its middle has the rest of it after
   // the continue, with its screen drawn again.
-  const Deadline end = RunningNow() + std::chrono::milliseconds(milliseconds);
+  const RunningTime end = RunningNow() + std::chrono::milliseconds(milliseconds);
   while (!Passed(end)) {
     // No input is asked for, but a terminal that hangs up meanwhile still ends the program.
     if (WaitReady(inputFd_, 0, SteadyFrom(end)) & (POLLHUP | POLLERR | POLLNVAL)) Gone();
@@ -355,7 +355,7 @@ void Terminal::Suspend() {
   // only the outermost stop counts.
   const bool outermost = !suspended_;
   suspended_ = true;
-  const Deadline stoppedAt = Clock::now();
+  const SteadyTime stoppedAt = Clock::now();
   ::signal(SIGTSTP, SIG_DFL);
   // Stops here until continued. Without job control (an orphaned process group) the kernel
   // drops the stop, since nobody could continue the program, and it carries on at once.

@@ -19,15 +19,19 @@ SignalPolicy signalPolicy = nullptr;
 
 }  // namespace
 
-Deadline RunningNow() {
-  return Clock::now() - timeStopped;
+RunningClock::time_point RunningClock::now() {
+  return time_point(Clock::now().time_since_epoch() - timeStopped);
 }
 
-Deadline SteadyFrom(Deadline running) {
-  return running + timeStopped;
+RunningTime RunningNow() {
+  return RunningClock::now();
 }
 
-bool Passed(Deadline running) {
+SteadyTime SteadyFrom(RunningTime running) {
+  return SteadyTime(running.time_since_epoch() + timeStopped);
+}
+
+bool Passed(RunningTime running) {
   return RunningNow() >= running;
 }
 
@@ -39,7 +43,7 @@ void CountContinue() {
   latestContinue = Clock::now();
 }
 
-Clock::time_point LatestContinue() {
+SteadyTime LatestContinue() {
   return latestContinue;
 }
 
@@ -47,13 +51,13 @@ void SetSignalPolicy(SignalPolicy takeSignals) {
   signalPolicy = takeSignals;
 }
 
-short WaitReady(int fd, short events, Deadline deadline) {
+short WaitReady(int fd, short events, SteadyTime deadline) {
   for (;;) {
     // Signals left noted while a frame went out are acted upon at the next wait.
     if (signalPolicy != nullptr && SignalPending()) signalPolicy();
     const auto now = Clock::now();
     int timeout = -1;
-    if (deadline != Deadline::max()) {
+    if (deadline != SteadyTime::max()) {
       if (now >= deadline) return 0;
       // Round up, so a wait never ends a moment early and spins.
       timeout =
@@ -68,7 +72,7 @@ short WaitReady(int fd, short events, Deadline deadline) {
 }
 
 short WaitReady(int fd, short events) {
-  return WaitReady(fd, events, Deadline::max());
+  return WaitReady(fd, events, SteadyTime::max());
 }
 
 }  // namespace platform
