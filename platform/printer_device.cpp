@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "platform/printer_waits.h"
 
 namespace platform {
@@ -34,6 +36,8 @@ void DevicePrinter::Open() {
   const bool known = fd_ >= 0 && fstat(fd_, &kind) == 0;
   device_ = known && S_ISCHR(kind.st_mode);
   pipeLike_ = known && S_ISFIFO(kind.st_mode);
+  file_ = known && S_ISREG(kind.st_mode);
+  gathered_ = 0;
 }
 
 void DevicePrinter::Close() {
@@ -46,10 +50,27 @@ bool DevicePrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
     inPrintout_ = true;
     failed_ = false;
     if (fd_ < 0) Open();
+    // Held until the file is closed at the printout's end.
+    if (fd_ >= 0 && file_) failed_ = !LockWhole(fd_);
   }
   if (failed_) return false;
-  failed_ = fd_ < 0 || !WriteWhole(fd_, bytes, length);
+  failed_ = fd_ < 0 || !(pipeLike_ ? Gather(bytes, length) : WriteWhole(fd_, bytes, length));
   return !failed_;
+}
+
+bool DevicePrinter::Gather(const std::uint8_t* bytes, std::size_t length) {
+  if (gathered_ + length > sizeof gathering_ && !Flush()) return false;
+  // A line longer than one write can hold whole goes out on its own.
+  if (length > sizeof gathering_) return WriteWhole(fd_, bytes, length);
+  std::memcpy(gathering_ + gathered_, bytes, length);
+  gathered_ += length;
+  return true;
+}
+
+bool DevicePrinter::Flush() {
+  const std::size_t count = gathered_;
+  gathered_ = 0;
+  return WriteWhole(fd_, gathering_, count);
 }
 
 bool DevicePrinter::EndPrintout() {
@@ -59,7 +80,7 @@ bool DevicePrinter::EndPrintout() {
   if (fd_ < 0 || (device_ && whole)) return whole;
   // Closed with its last reader gone, a pipe takes what is left in it along. A printout that
   // failed already waits for nothing more.
-  if (whole && pipeLike_) whole = WaitUntilRead(fd_) == Unread::kNone;
+  if (whole && pipeLike_) whole = Flush() && WaitUntilRead(fd_) == Unread::kNone;
   Close();
   return whole;
 }

@@ -2,6 +2,8 @@
 // A printer at a path: a printer device, a file or a FIFO (printer_choice.h says which is used).
 #pragma once
 
+#include <limits.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -17,9 +19,15 @@ namespace platform {
 //   opens it afresh: a printer plugged in again is found.
 //   Anything else is closed at the end of each printout. A file is appended to, and made when
 //   missing: one removed or renamed meanwhile is made again at its path, and a run that prints
-//   nothing makes none. A FIFO is closed once its reader has taken every byte: bytes a reader
-//   left unread die with the printout instead of reaching the next reader, and a reader that
-//   quits early fails the printout.
+//   nothing makes none. A file's printout is written under an exclusive lock (flock) held from
+//   its first line to its end, so that printouts of programs printing at once follow each
+//   other whole; a lock that stays held for the stall limit fails the printout, as a printer
+//   that takes nothing does.
+//   A FIFO's lines are gathered into writes of at most PIPE_BUF bytes, each of whole lines
+//   (one for a printout within PIPE_BUF), which the pipe never mixes with another writer's. It
+//   is closed once its reader has taken every byte: bytes a reader left unread die with the
+//   printout instead of reaching the next reader, and a reader that quits early fails the
+//   printout.
 // A printout that failed waits for nothing more: it is closed at once.
 class DevicePrinter final : public console::PrinterDevice {
  public:
@@ -41,14 +49,21 @@ class DevicePrinter final : public console::PrinterDevice {
  private:
   void Open();
   void Close();
+  // A FIFO's line added to the write being gathered; the gathered lines go out first where it
+  // does not fit. False when the FIFO refused them.
+  bool Gather(const std::uint8_t* bytes, std::size_t length);
+  bool Flush();
 
   const char* path_;
   int flags_;
   int fd_ = -1;
   bool device_ = false;    // a character device, kept open while it works
   bool pipeLike_ = false;  // a FIFO
+  bool file_ = false;      // a regular file, locked for each printout
   bool inPrintout_ = false;
   bool failed_ = false;  // this printout failed; cleared when the next one begins
+  std::uint8_t gathering_[PIPE_BUF];  // a FIFO's next write
+  std::size_t gathered_ = 0;
 };
 
 }  // namespace platform

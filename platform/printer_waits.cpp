@@ -2,10 +2,12 @@
 #include "platform/printer_waits.h"
 
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/write_all.h"
 
@@ -74,6 +76,17 @@ bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length) {
   // nothing taken for the stall limit.
   StallWait wait;
   return WriteAll(fd, bytes, length, wait).how == Written::kWhole;
+}
+
+bool LockWhole(int fd) {
+  const StallWatch stall;
+  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return true;
+    if (stall.Stalled()) return false;
+    WaitReady(-1, 0, stall.NextLook());
+  }
+  return true;
 }
 
 Unread WaitUntilRead(int fd) {

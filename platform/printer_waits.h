@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Waiting for a printer: the stall limit, counted in running time, and handing bytes to a
-// printer's descriptor or pipe while it takes them. Every such wait is a WaitReady (waits.h), so
-// it may end or suspend the program.
+// Waiting for a printer: the stall limit, counted in running time, a file's lock, and handing
+// bytes to a printer's descriptor or pipe while it takes them. Every such wait is a WaitReady
+// (waits.h), so it may end or suspend the program.
 #pragma once
 
 #include <cstddef>
@@ -41,6 +41,12 @@ class StallWatch {
 // signals (WaitReady) and so may end or suspend the program. False when it refuses them, or
 // takes nothing for the stall limit.
 bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length);
+
+// Takes the exclusive lock (flock) of an open file, waiting while another holds it; the wait
+// acts on signals as WriteWhole's does. A lock held for the stall limit counts as a printer
+// that takes nothing: false. A file that cannot be locked at all (a file system without locks)
+// is written unlocked.
+bool LockWhole(int fd);
 
 // Waits while bytes written into a pipe or FIFO are still unread, as long as its reader keeps
 // taking them; the wait may end or suspend the program, as WriteWhole's may.

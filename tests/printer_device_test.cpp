@@ -466,6 +466,8 @@ TEST_F(RealPrinter, AFifoWithNoReaderAtStartIsFoundOnceAReaderComes) {
   EXPECT_EQ(reader->Stop(), Expected());
 }
 
+// The reader goes away after the first lines were handed over: the printout, which a FIFO gets
+// in one write at its end, fails, and the next reader gets the next printout whole.
 TEST_F(RealPrinter, AReaderThatGoesAwayMidPrintoutFailsIt) {
   const fs::path fifo = dir_ / "lp";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -491,9 +493,7 @@ TEST_F(RealPrinter, AReaderThatGoesAwayMidPrintoutFailsIt) {
       });
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
   EXPECT_EQ(outcome.bells, 1);
-  std::size_t threeLines = 0;
-  for (int i = 0; i < 3; ++i) threeLines = Expected().find("\r\n", threeLines) + 2;
-  EXPECT_EQ(firstReader, Expected().substr(0, threeLines));
+  EXPECT_EQ(firstReader, "") << "a printout within PIPE_BUF goes in one write, at its end";
   ASSERT_TRUE(secondReader.has_value());
   EXPECT_EQ(secondReader->Stop(), Expected());
 }
