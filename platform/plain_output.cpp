@@ -13,18 +13,9 @@
 
 namespace platform {
 
-namespace {
-
-// Standard output is the user's, blocking as a rule: one that takes nothing for now is not
-// waited for.
-class NoWait final : public WaitPolicy {
- public:
-  Waited Wait(int) override { return Waited::kFailed; }
-};
-
-}  // namespace
-
 int WriteToStandardOutput(const char* bytes, std::size_t count) {
+  // Standard output is the user's, blocking as a rule: one that takes nothing for now is not
+  // waited for.
   NoWait wait;
   return WriteAll(STDOUT_FILENO, bytes, count, wait).error;
 }

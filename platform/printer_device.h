@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "console/host.h"
+#include "platform/printout_failures.h"
+#include "platform/write_all.h"
 
 namespace platform {
 
@@ -28,7 +30,8 @@ namespace platform {
 //   is closed once its reader has taken every byte: bytes a reader left unread die with the
 //   printout instead of reaching the next reader, and a reader that quits early fails the
 //   printout.
-// A printout that failed waits for nothing more: it is closed at once.
+// A printout that failed waits for nothing more: it is closed at once. Why it failed is noted
+// for the report told at the program's end (printout_failures.h).
 class DevicePrinter final : public console::PrinterDevice {
  public:
   // `path` must stay valid as long as the printer. `create`: a missing file is made; that is
@@ -49,14 +52,19 @@ class DevicePrinter final : public console::PrinterDevice {
  private:
   void Open();
   void Close();
+  // This printout failed; the reason is noted for the report (printout_failures.h).
+  void Fail(PrintoutFault fault, int detail);
+  // Fails the printout where the write did not go out whole.
+  void Wrote(const WriteResult& written);
   // A FIFO's line added to the write being gathered; the gathered lines go out first where it
-  // does not fit. False when the FIFO refused them.
-  bool Gather(const std::uint8_t* bytes, std::size_t length);
-  bool Flush();
+  // does not fit.
+  WriteResult Gather(const std::uint8_t* bytes, std::size_t length);
+  WriteResult Flush();
 
   const char* path_;
   int flags_;
   int fd_ = -1;
+  int openError_ = 0;  // why the last open failed
   bool device_ = false;    // a character device, kept open while it works
   bool pipeLike_ = false;  // a FIFO
   bool file_ = false;      // a regular file, locked for each printout

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/write_all.h"
 
 namespace platform {
 
@@ -30,6 +29,10 @@ int UnreadBytes(int fd) {
 
 void SetPrinterStallMsForTesting(int milliseconds) {
   stallMs = milliseconds;
+}
+
+int PrinterStallMs() {
+  return stallMs;
 }
 
 StallWatch::StallWatch() : progress_(RunningNow()) {}
@@ -53,29 +56,43 @@ SteadyTime StallWatch::NextLook() const {
 
 namespace {
 
-// A printer is waited for as long as it keeps taking something.
+// A printer is waited for as long as it keeps taking something; a print job's error output is
+// emptied meanwhile.
 class StallWait final : public WaitPolicy {
  public:
-  void Took() override { stall_.Progress(); }  // the printer is alive
+  explicit StallWait(JobErrors* errors) : errors_(errors) {}
+  void Took() override {
+    stall_.Progress();  // the printer is alive
+    errorSeen_ = false;
+  }
   Waited Wait(int fd) override {
     // A wait cut short by a stop or a continue goes on for the rest of the limit.
-    const short ready = WaitReady(fd, POLLOUT, stall_.End());
-    if (ready & (POLLERR | POLLNVAL)) return Waited::kFailed;
+    short errorOutput = 0;
+    const short ready =
+        WaitReady(fd, POLLOUT, stall_.End(), errors_ != nullptr ? errors_->Fd() : -1, errorOutput);
+    if (errorOutput != 0) errors_->Drain();
+    // The next write tells what the error is (no reader any more, the device gone); the
+    // descriptor is given up when it refuses nothing and stays in error.
+    if (ready & (POLLERR | POLLNVAL)) {
+      if (errorSeen_) return Waited::kFailed;
+      errorSeen_ = true;
+      return Waited::kRoom;
+    }
     if (ready == 0 && stall_.Stalled()) return Waited::kTimedOut;
     return Waited::kRoom;
   }
 
  private:
   StallWatch stall_;
+  JobErrors* errors_;
+  bool errorSeen_ = false;
 };
 
 }  // namespace
 
-bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length) {
-  // Off line, out of paper, no reader any more, disk full, past the file size limit ... or
-  // nothing taken for the stall limit.
-  StallWait wait;
-  return WriteAll(fd, bytes, length, wait).how == Written::kWhole;
+WriteResult WriteWhole(int fd, const std::uint8_t* bytes, std::size_t length, JobErrors* errors) {
+  StallWait wait(errors);
+  return WriteAll(fd, bytes, length, wait);
 }
 
 bool LockWhole(int fd) {
@@ -89,13 +106,15 @@ bool LockWhole(int fd) {
   return true;
 }
 
-Unread WaitUntilRead(int fd) {
+Unread WaitUntilRead(int fd, JobErrors* errors) {
   StallWatch stall;
   for (int unread = UnreadBytes(fd); unread > 0;) {
     if (stall.Stalled()) return Unread::kStalled;
-    if (WaitReady(fd, 0, stall.NextLook()) & (POLLERR | POLLHUP | POLLNVAL)) {
-      return Unread::kReaderGone;
-    }
+    short errorOutput = 0;
+    const short ready =
+        WaitReady(fd, 0, stall.NextLook(), errors != nullptr ? errors->Fd() : -1, errorOutput);
+    if (errorOutput != 0) errors->Drain();
+    if (ready & (POLLERR | POLLHUP | POLLNVAL)) return Unread::kReaderGone;
     const int now = UnreadBytes(fd);
     if (now < unread) stall.Progress();
     unread = now;

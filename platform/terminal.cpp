@@ -20,6 +20,7 @@
 #include "console/messages.h"
 #include "console/quoted_text.h"
 #include "console/screen_model.h"
+#include "platform/printout_failures.h"
 #include "platform/screen_writer.h"
 #include "platform/signals.h"
 #include "platform/terminal_charset.h"
@@ -63,6 +64,8 @@ class Terminal final : public console::Host {
   std::size_t TakeInterrupt(std::uint8_t* bytes, std::size_t count);
   // Keys typed ahead were meant for the program, not for the shell: they are dropped.
   void Restore();
+  // Once the terminal is given back for good: why printouts failed, below the restored screen.
+  void TellFailures();
   void Suspend();
   void Resume();
   void Resized();
@@ -206,6 +209,12 @@ void Terminal::Restore() {
   ArmCrashRestore(outputFd_, nullptr, nullptr, 0, -1, -1);
 }
 
+void Terminal::TellFailures() {
+  BackgroundOutputHeld held;
+  LeavingWait wait;
+  TellFailedPrintouts(gone_ ? -1 : outputFd_, wait);
+}
+
 void Terminal::Resized() {
   int columns = console::kColumns;
   int rows = console::kRows;
@@ -324,6 +333,7 @@ void Terminal::Retake() {
 void Terminal::Exit(int status, std::string_view report) {
   Present();
   Restore();
+  TellFailures();
   if (!report.empty()) {
     [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, report.data(), report.size());
   }
@@ -338,6 +348,7 @@ void Terminal::Gone() {
 void Terminal::EndBySignal(int signal) {
   UndoForSignalEnd();  // the default action below runs no destructors (signals.h)
   Restore();
+  TellFailures();
   ::signal(signal, SIG_DFL);
   raise(signal);
   std::exit(128 + signal);  // not reached while the signal's default action ends the program

@@ -9,7 +9,6 @@
 #include <cerrno>
 
 #include "platform/waits.h"
-#include "platform/write_all.h"
 
 namespace platform {
 
@@ -90,24 +89,16 @@ class RunningWait final : public WaitPolicy {
   }
 };
 
-// On the way out: a poll of its own, no longer than kLeavingWait from the start of the write.
-class LeavingWait final : public WaitPolicy {
- public:
-  Waited Wait(int fd) override {
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(leaveBy_ - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return Waited::kTimedOut;
-    pollfd room{fd, POLLOUT, 0};
-    const short ready = poll(&room, 1, static_cast<int>(left.count())) > 0 ? room.revents : 0;
-    return ready & (POLLERR | POLLNVAL) ? Waited::kFailed : Waited::kRoom;
-  }
-
- private:
-  const std::chrono::steady_clock::time_point leaveBy_ =
-      std::chrono::steady_clock::now() + kLeavingWait;
-};
-
 }  // namespace
+
+Waited LeavingWait::Wait(int fd) {
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(leaveBy_ - std::chrono::steady_clock::now());
+  if (left.count() <= 0) return Waited::kTimedOut;
+  pollfd room{fd, POLLOUT, 0};
+  const short ready = poll(&room, 1, static_cast<int>(left.count())) > 0 ? room.revents : 0;
+  return ready & (POLLERR | POLLNVAL) ? Waited::kFailed : Waited::kRoom;
+}
 
 Sent WriteToTerminal(int fd, const char* bytes, std::size_t count, bool leaving) {
   RunningWait running;

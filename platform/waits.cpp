@@ -51,7 +51,8 @@ void SetSignalPolicy(SignalPolicy takeSignals) {
   signalPolicy = takeSignals;
 }
 
-short WaitReady(int fd, short events, SteadyTime deadline) {
+short WaitReady(int fd, short events, SteadyTime deadline, int also, short& alsoReady) {
+  alsoReady = 0;
   for (;;) {
     // Signals left noted while a frame went out are acted upon at the next wait.
     if (signalPolicy != nullptr && SignalPending()) signalPolicy();
@@ -63,12 +64,22 @@ short WaitReady(int fd, short events, SteadyTime deadline) {
       timeout =
           static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
     }
-    pollfd waits[2] = {{signalPolicy != nullptr ? SignalWakeFd() : -1, POLLIN, 0}, {fd, events, 0}};
-    const int count = poll(waits, fd >= 0 ? 2 : 1, timeout);
+    // poll passes over a negative descriptor.
+    pollfd waits[3] = {{signalPolicy != nullptr ? SignalWakeFd() : -1, POLLIN, 0},
+                       {fd, events, 0},
+                       {also, POLLIN, 0}};
+    const int count = poll(waits, 3, timeout);
     if (count < 0 && errno != EINTR) return POLLERR;
     if (waits[0].revents & POLLIN) signalPolicy();
+    alsoReady = also >= 0 ? waits[2].revents : 0;
     if (fd >= 0 && waits[1].revents != 0) return waits[1].revents;
+    if (alsoReady != 0) return 0;
   }
+}
+
+short WaitReady(int fd, short events, SteadyTime deadline) {
+  short unused = 0;
+  return WaitReady(fd, events, deadline, -1, unused);
 }
 
 short WaitReady(int fd, short events) {

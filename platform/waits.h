@@ -55,5 +55,9 @@ void SetSignalPolicy(SignalPolicy takeSignals);
 short WaitReady(int fd, short events, SteadyTime deadline);
 // The same without a deadline.
 short WaitReady(int fd, short events);
+// The same, watching `also` for input meanwhile (-1: nothing): it returns as soon as either is
+// ready, `alsoReady` given the poll result flags of `also`. The result is 0 also when only `also`
+// is ready.
+short WaitReady(int fd, short events, SteadyTime deadline, int also, short& alsoReady);
 
 }  // namespace platform

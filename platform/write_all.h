@@ -29,6 +29,12 @@ class WaitPolicy {
   ~WaitPolicy() = default;
 };
 
+// For a descriptor that is not waited for: one that takes nothing for now has failed.
+class NoWait final : public WaitPolicy {
+ public:
+  Waited Wait(int) override { return Waited::kFailed; }
+};
+
 enum class Written { kWhole, kTimedOut, kFailed };
 struct WriteResult {
   Written how;
