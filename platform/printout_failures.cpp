@@ -148,7 +148,8 @@ void NoteFailedPrintout(std::string_view printer, bool command, PrintoutFault fa
 
 void TellFailedPrintouts(int terminal, WaitPolicy& policy) {
   const int fd = SameTerminal(terminal) ? terminal : STDERR_FILENO;
-  // Each line is told once, even when a signal's end cuts into the telling.
+  // Each line is counted as told before it is written: a signal's end that cuts into the
+  // telling goes on from the next line, so none is written twice (the one cut into may be lost).
   while (toldCount < notedCount) {
     const int at = toldCount;
     toldCount = at + 1;
