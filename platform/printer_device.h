@@ -64,12 +64,12 @@ class DevicePrinter final : public console::PrinterDevice {
   const char* path_;
   int flags_;
   int fd_ = -1;
-  int openError_ = 0;  // why the last open failed
+  int openError_ = 0;      // why the last open failed
   bool device_ = false;    // a character device, kept open while it works
   bool pipeLike_ = false;  // a FIFO
   bool file_ = false;      // a regular file, locked for each printout
   bool inPrintout_ = false;
-  bool failed_ = false;  // this printout failed; cleared when the next one begins
+  bool failed_ = false;               // this printout failed; cleared when the next one begins
   std::uint8_t gathering_[PIPE_BUF];  // a FIFO's next write
   std::size_t gathered_ = 0;
 };

@@ -57,8 +57,7 @@ void Reason(PrintoutFault fault, int detail, char* reason, std::size_t room) {
       std::snprintf(reason, room, Translated("exit status %d"), detail);
       return;
     case PrintoutFault::kKilled:
-      std::snprintf(reason, room, Translated("ended by signal %d (%s)"), detail,
-                    strsignal(detail));
+      std::snprintf(reason, room, Translated("ended by signal %d (%s)"), detail, strsignal(detail));
       return;
     case PrintoutFault::kStatusLost:
       std::snprintf(reason, room, "%s", Translated("its end could not be waited for"));
@@ -101,7 +100,8 @@ void Reason(PrintoutFault fault, int detail, char* reason, std::size_t room) {
   int length = std::snprintf(line.text, sizeof line.text, "%s: ", console::kProgramName);
   va_list values;
   va_start(values, format);
-  const int text = std::vsnprintf(line.text + length, sizeof line.text - length - 1, format, values);
+  const int text =
+      std::vsnprintf(line.text + length, sizeof line.text - length - 1, format, values);
   va_end(values);
   if (text > 0) length += text;
   if (length > static_cast<int>(sizeof line.text) - 2) length = sizeof line.text - 2;
@@ -111,7 +111,8 @@ void Reason(PrintoutFault fault, int detail, char* reason, std::size_t room) {
 
 // Standard error is the terminal itself.
 bool SameTerminal(int terminal) {
-  struct stat error {}, own{};
+  struct stat error {
+  }, own{};
   return terminal >= 0 && fstat(STDERR_FILENO, &error) == 0 && fstat(terminal, &own) == 0 &&
          S_ISCHR(error.st_mode) && S_ISCHR(own.st_mode) && error.st_rdev == own.st_rdev;
 }

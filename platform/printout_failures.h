@@ -19,19 +19,19 @@ inline constexpr int kToldFailures = 8;
 
 // What went wrong; `detail` below is the number each names.
 enum class PrintoutFault {
-  kUnusable,     // the print command names no program, or has too many words or characters
-  kNotStarted,   // the command could not be started; detail: the error number
-  kExitStatus,   // detail: the command's exit status
-  kKilled,       // detail: the signal that ended the command
-  kStatusLost,   // the command's end could not be waited for
-  kNotEnded,     // the command had not ended the stall limit after its input ended
+  kUnusable,        // the print command names no program, or has too many words or characters
+  kNotStarted,      // the command could not be started; detail: the error number
+  kExitStatus,      // detail: the command's exit status
+  kKilled,          // detail: the signal that ended the command
+  kStatusLost,      // the command's end could not be waited for
+  kNotEnded,        // the command had not ended the stall limit after its input ended
   kStoppedReading,  // the command closed its input before the printout's end
-  kNotOpened,    // the device, file or FIFO could not be opened; detail: the error number
-  kNoReader,     // a FIFO nobody reads
-  kLocked,       // the file stayed locked by another program for the stall limit
-  kRefused,      // a write failed; detail: the error number
-  kReaderGone,   // a FIFO's reader went away before it had read the whole printout
-  kStalled,      // the printer took nothing for the stall limit
+  kNotOpened,       // the device, file or FIFO could not be opened; detail: the error number
+  kNoReader,        // a FIFO nobody reads
+  kLocked,          // the file stayed locked by another program for the stall limit
+  kRefused,         // a write failed; detail: the error number
+  kReaderGone,      // a FIFO's reader went away before it had read the whole printout
+  kStalled,         // the printer took nothing for the stall limit
 };
 
 // A printout failed on the printer `printer` (a path, or a print command's words when

@@ -38,7 +38,8 @@ class NoWait final : public WaitPolicy {
 enum class Written { kWhole, kTimedOut, kFailed };
 struct WriteResult {
   Written how;
-  int error;  // with kFailed, the error number of the last write refused (EAGAIN: it was waited for)
+  int error;  // with kFailed, the error number of the last write refused (EAGAIN: it was waited
+              // for)
 };
 
 // Writes all `count` bytes on `fd`; a write cut short by a signal is made again. Only

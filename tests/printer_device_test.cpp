@@ -327,12 +327,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailingCommand{"ExitsNonZeroAfterReadingAll", "cat > /dev/null\nexit 3\n", "exit status 3"},
         FailingCommand{"ExitsNonZeroWithoutReading", "exit 1\n", "exit status 1"},
-        FailingCommand{"SaysWhyAndExits",
-                       "echo 'looking' >&2\necho 'out' \nprintf 'no default destination\\r\\n\\n' >&2\n"
-                       "exit 1\n",
-                       "exit status 1: no default destination"},
-        FailingCommand{"DiesBySignal", "cat > /dev/null\nkill -KILL $$\n", "ended by signal 9 (Killed)"},
-        FailingCommand{"NeverReads", "sleep 30 &\necho $! > CHILD\nwait\n", "nothing taken for 2 s"},
+        FailingCommand{
+            "SaysWhyAndExits",
+            "echo 'looking' >&2\necho 'out' \nprintf 'no default destination\\r\\n\\n' >&2\n"
+            "exit 1\n",
+            "exit status 1: no default destination"},
+        FailingCommand{"DiesBySignal", "cat > /dev/null\nkill -KILL $$\n",
+                       "ended by signal 9 (Killed)"},
+        FailingCommand{"NeverReads", "sleep 30 &\necho $! > CHILD\nwait\n",
+                       "nothing taken for 2 s"},
         FailingCommand{"ReadsAllButNeverEnds", "cat > /dev/null\nexec sleep 30\n",
                        "it had not ended 2 s after the printout"},
         FailingCommand{"IsMissing", nullptr, "it could not be started: No such file or directory"},

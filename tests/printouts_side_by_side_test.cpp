@@ -65,9 +65,9 @@ std::vector<pid_t> StartPrinters(const fs::path& path, int lines, int& gate) {
       platform::DevicePrinter printer(path.c_str(), true);
       bool whole = true;
       for (const std::string& line : PrintoutLines(who, lines)) {
-        whole = printer.WriteLine(reinterpret_cast<const std::uint8_t*>(line.data()),
-                                  line.size()) &&
-                whole;
+        whole =
+            printer.WriteLine(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()) &&
+            whole;
         usleep(2000);
       }
       whole = printer.EndPrintout() && whole;

@@ -95,11 +95,17 @@ TEST_F(WaitReadyTest, WithoutAPolicyLeavesSignalsNoted) {
 // The two clocks' times do not mix: a moment of running time is never compared with, subtracted
 // from or taken for a moment of the steady clock, and a wait takes only the steady one.
 template <typename A, typename B>
-concept Compared = requires(A a, B b) { a < b; };
+concept Compared = requires(A a, B b) {
+  a < b;
+};
 template <typename A, typename B>
-concept Subtracted = requires(A a, B b) { a - b; };
+concept Subtracted = requires(A a, B b) {
+  a - b;
+};
 template <typename T>
-concept WaitedFor = requires(T deadline) { WaitReady(0, short{0}, deadline); };
+concept WaitedFor = requires(T deadline) {
+  WaitReady(0, short{0}, deadline);
+};
 static_assert(Compared<SteadyTime, SteadyTime> && Compared<RunningTime, RunningTime>);
 static_assert(!Compared<RunningTime, SteadyTime> && !Compared<SteadyTime, RunningTime>);
 static_assert(!Subtracted<RunningTime, SteadyTime> && !Subtracted<SteadyTime, RunningTime>);

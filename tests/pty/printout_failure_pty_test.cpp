@@ -117,8 +117,7 @@ TEST_F(PrintoutFailure, ADevicesErrorIsToldForEachFailedPrintout) {
   session.Send("0");
   ASSERT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
   EXPECT_TRUE(TerminalRestored(session));
-  EXPECT_EQ(Shown(session, kFullDevice), 2)
-      << AllRows(session);
+  EXPECT_EQ(Shown(session, kFullDevice), 2) << AllRows(session);
 }
 
 TEST_F(PrintoutFailure, AFifoWithoutAReaderIsToldSo) {
@@ -159,8 +158,7 @@ TEST_P(PrintoutFailureThenEnd, TellsTheReasonBelowTheRestoredScreen) {
   }
   ASSERT_EQ(session.WaitExit(kPatience), GetParam().status);
   EXPECT_TRUE(TerminalRestored(session));
-  EXPECT_EQ(Shown(session, kFullDevice), 1)
-      << AllRows(session);
+  EXPECT_EQ(Shown(session, kFullDevice), 1) << AllRows(session);
 }
 
 INSTANTIATE_TEST_SUITE_P(
