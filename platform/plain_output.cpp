@@ -3,29 +3,21 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "console/locale.h"
 #include "platform/charset.h"
 #include "platform/output_text.h"
+#include "platform/write_all.h"
 
 namespace platform {
 
 int WriteToStandardOutput(const char* bytes, std::size_t count) {
-  while (count > 0) {
-    const ssize_t written = write(STDOUT_FILENO, bytes, count);
-    if (written > 0) {
-      bytes += written;
-      count -= static_cast<std::size_t>(written);
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return written < 0 ? errno : EIO;
-    }
-  }
-  return 0;
+  // Standard output is the user's, blocking as a rule: one that takes nothing for now is not
+  // waited for.
+  NoWait wait;
+  return WriteAll(STDOUT_FILENO, bytes, count, wait).error;
 }
 
 StandardOutputPrinter::StandardOutputPrinter() {

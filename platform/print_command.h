@@ -5,8 +5,11 @@
 // standard input, and is closed (input ended, exit awaited) when the printout ends. It fails
 // when it cannot be started, exits with a non-zero status or dies, or takes nothing for the
 // stall limit; a failed job is killed and reaped at once, and the next printout starts a new
-// one. The command runs directly, never through a shell, with its output and error output on
-// /dev/null, in a process group of its own so that killing a job takes whatever it started too.
+// one. Why it failed is noted for the report told at the program's end (printout_failures.h),
+// with the last line of the job's error output. The command runs directly, never through a
+// shell, with its output on /dev/null and its error output on a pipe that the program empties
+// whenever it waits for the job (job_errors.h), in a process group of its own so that killing
+// a job takes whatever it started too.
 #pragma once
 
 #include <sys/types.h>
@@ -16,6 +19,8 @@
 #include <string_view>
 
 #include "console/host.h"
+#include "platform/job_errors.h"
+#include "platform/printout_failures.h"
 
 namespace platform {
 
@@ -43,12 +48,17 @@ class PrintCommand final : public console::PrinterDevice {
  private:
   bool Start();
   bool Finish();
+  // This printout failed; the reason is noted with the command's last error line.
+  void Fail(PrintoutFault fault, int detail);
+  // The job ended with `status` and was reaped: true for status 0, else the reason is noted.
+  bool EndedWith(int status);
 
   char text_[kMaxCharacters + 1] = {};
   char* argv_[kMaxWords + 1] = {};
   bool usable_ = false;
   pid_t job_ = -1;
   int input_ = -1;       // the write end of the job's standard input
+  JobErrors errors_;     // the job's error output
   bool failed_ = false;  // this printout's job failed; cleared when the printout ends
 };
 

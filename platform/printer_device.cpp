@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 #include "platform/printer_waits.h"
 
 namespace platform {
@@ -30,10 +34,13 @@ bool DevicePrinter::TryOpen() {
 
 void DevicePrinter::Open() {
   fd_ = open(path_, flags_, 0666);
+  openError_ = fd_ < 0 ? errno : 0;
   struct stat kind {};
   const bool known = fd_ >= 0 && fstat(fd_, &kind) == 0;
   device_ = known && S_ISCHR(kind.st_mode);
   pipeLike_ = known && S_ISFIFO(kind.st_mode);
+  file_ = known && S_ISREG(kind.st_mode);
+  gathered_ = 0;
 }
 
 void DevicePrinter::Close() {
@@ -41,27 +48,79 @@ void DevicePrinter::Close() {
   fd_ = -1;
 }
 
+void DevicePrinter::Fail(PrintoutFault fault, int detail) {
+  failed_ = true;
+  NoteFailedPrintout(path_, false, fault, detail);
+}
+
+void DevicePrinter::Wrote(const WriteResult& written) {
+  if (written.how == Written::kTimedOut) Fail(PrintoutFault::kStalled, 0);
+  if (written.how != Written::kFailed) return;
+  if (pipeLike_ && written.error == EPIPE) {
+    Fail(PrintoutFault::kReaderGone, 0);
+  } else {
+    Fail(PrintoutFault::kRefused, written.error);
+  }
+}
+
 bool DevicePrinter::WriteLine(const std::uint8_t* bytes, std::size_t length) {
   if (!inPrintout_) {
     inPrintout_ = true;
     failed_ = false;
     if (fd_ < 0) Open();
+    struct stat kind {};
+    if (fd_ < 0 && openError_ == ENXIO && stat(path_, &kind) == 0 && S_ISFIFO(kind.st_mode)) {
+      Fail(PrintoutFault::kNoReader, 0);
+    } else if (fd_ < 0) {
+      Fail(PrintoutFault::kNotOpened, openError_);
+    } else if (file_ && !LockWhole(fd_)) {
+      // The lock, once taken, is held until the file is closed at the printout's end.
+      Fail(PrintoutFault::kLocked, 0);
+    }
   }
   if (failed_) return false;
-  failed_ = fd_ < 0 || !WriteWhole(fd_, bytes, length);
+  Wrote(pipeLike_ ? Gather(bytes, length) : WriteWhole(fd_, bytes, length));
   return !failed_;
+}
+
+WriteResult DevicePrinter::Gather(const std::uint8_t* bytes, std::size_t length) {
+  if (gathered_ + length > sizeof gathering_) {
+    const WriteResult flushed = Flush();
+    if (flushed.how != Written::kWhole) return flushed;
+  }
+  // A line longer than one write can hold whole goes out on its own.
+  if (length > sizeof gathering_) return WriteWhole(fd_, bytes, length);
+  std::memcpy(gathering_ + gathered_, bytes, length);
+  gathered_ += length;
+  return {Written::kWhole, 0};
+}
+
+WriteResult DevicePrinter::Flush() {
+  const std::size_t count = gathered_;
+  gathered_ = 0;
+  return WriteWhole(fd_, gathering_, count);
 }
 
 bool DevicePrinter::EndPrintout() {
   inPrintout_ = false;
-  bool whole = !failed_;
-  failed_ = false;
-  if (fd_ < 0 || (device_ && whole)) return whole;
+  if (fd_ < 0 || (device_ && !failed_)) return !std::exchange(failed_, false);
   // Closed with its last reader gone, a pipe takes what is left in it along. A printout that
   // failed already waits for nothing more.
-  if (whole && pipeLike_) whole = WaitUntilRead(fd_) == Unread::kNone;
+  if (!failed_ && pipeLike_) Wrote(Flush());
+  if (!failed_ && pipeLike_) {
+    switch (WaitUntilRead(fd_)) {
+      case Unread::kNone:
+        break;
+      case Unread::kReaderGone:
+        Fail(PrintoutFault::kReaderGone, 0);
+        break;
+      case Unread::kStalled:
+        Fail(PrintoutFault::kStalled, 0);
+        break;
+    }
+  }
   Close();
-  return whole;
+  return !std::exchange(failed_, false);
 }
 
 }  // namespace platform

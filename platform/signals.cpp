@@ -9,6 +9,9 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/printout_failures.h"
+#include "platform/write_all.h"
+
 namespace platform {
 
 namespace {
@@ -88,6 +91,9 @@ void Die(int signal) {
     if (crashInputFlags >= 0) fcntl(STDIN_FILENO, F_SETFL, crashInputFlags);
     if (crashOutputFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, crashOutputFlags);
   }
+  // Why printouts failed: lines made when each failed, written without a wait.
+  NoWait noWait;
+  TellFailedPrintouts(crashFd, noWait);
   // The handler was installed to reset itself, so this raise takes the default action.
   raise(signal);
 }

@@ -6,7 +6,8 @@
 // (waits.h), and what each means there is decided by the owner of the terminal, through the
 // signal policy it sets (Terminal::ServiceSignals, terminal.cpp). Every other signal whose
 // default action ends the process cannot wait: its handler puts the terminal back at once, ends
-// the print job and lets the signal take its default course.
+// the print job, tells why printouts failed (printout_failures.h) and lets the signal take its
+// default course.
 #pragma once
 
 #include <sys/types.h>

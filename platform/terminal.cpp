@@ -20,6 +20,7 @@
 #include "console/messages.h"
 #include "console/quoted_text.h"
 #include "console/screen_model.h"
+#include "platform/printout_failures.h"
 #include "platform/screen_writer.h"
 #include "platform/signals.h"
 #include "platform/terminal_charset.h"
@@ -63,6 +64,8 @@ class Terminal final : public console::Host {
   std::size_t TakeInterrupt(std::uint8_t* bytes, std::size_t count);
   // Keys typed ahead were meant for the program, not for the shell: they are dropped.
   void Restore();
+  // Once the terminal is given back for good: why printouts failed, below the restored screen.
+  void TellFailures();
   void Suspend();
   void Resume();
   void Resized();
@@ -206,6 +209,12 @@ void Terminal::Restore() {
   ArmCrashRestore(outputFd_, nullptr, nullptr, 0, -1, -1);
 }
 
+void Terminal::TellFailures() {
+  BackgroundOutputHeld held;
+  LeavingWait wait;
+  TellFailedPrintouts(gone_ ? -1 : outputFd_, wait);
+}
+
 void Terminal::Resized() {
   int columns = console::kColumns;
   int rows = console::kRows;
@@ -259,8 +268,8 @@ std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
 }
 
 std::size_t Terminal::ReadBytes(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) {
-  const Deadline deadline =
-      timeoutMs < 0 ? Deadline::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
+  const SteadyTime deadline =
+      timeoutMs < 0 ? SteadyTime::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     const short ready = WaitReady(inputFd_, POLLIN, deadline);
     if (ready == 0) return 0;
@@ -288,7 +297,7 @@ std::size_t Terminal::ReadBytes(std::uint8_t* buffer, std::size_t capacity, int 
 void Terminal::Sleep(unsigned milliseconds) {
   // Only time the program runs counts: a pause stopped in its middle has the rest of it after
   // the continue, with its screen drawn again.
-  const Deadline end = RunningNow() + std::chrono::milliseconds(milliseconds);
+  const RunningTime end = RunningNow() + std::chrono::milliseconds(milliseconds);
   while (!Passed(end)) {
     // No input is asked for, but a terminal that hangs up meanwhile still ends the program.
     if (WaitReady(inputFd_, 0, SteadyFrom(end)) & (POLLHUP | POLLERR | POLLNVAL)) Gone();
@@ -324,6 +333,7 @@ void Terminal::Retake() {
 void Terminal::Exit(int status, std::string_view report) {
   Present();
   Restore();
+  TellFailures();
   if (!report.empty()) {
     [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, report.data(), report.size());
   }
@@ -338,6 +348,7 @@ void Terminal::Gone() {
 void Terminal::EndBySignal(int signal) {
   UndoForSignalEnd();  // the default action below runs no destructors (signals.h)
   Restore();
+  TellFailures();
   ::signal(signal, SIG_DFL);
   raise(signal);
   std::exit(128 + signal);  // not reached while the signal's default action ends the program
@@ -355,7 +366,7 @@ void Terminal::Suspend() {
   // only the outermost stop counts.
   const bool outermost = !suspended_;
   suspended_ = true;
-  const Deadline stoppedAt = Clock::now();
+  const SteadyTime stoppedAt = Clock::now();
   ::signal(SIGTSTP, SIG_DFL);
   // Stops here until continued. Without job control (an orphaned process group) the kernel
   // drops the stop, since nobody could continue the program, and it carries on at once.

@@ -78,33 +78,41 @@ bool InForeground() {
   return foreground < 0 || foreground == getpgrp();
 }
 
-Sent WriteToTerminal(int fd, const char* bytes, std::size_t count, bool leaving) {
-  const auto leaveBy = std::chrono::steady_clock::now() + kLeavingWait;
-  while (count > 0) {
-    const ssize_t written = write(fd, bytes, count);
-    if (written > 0) {
-      bytes += written;
-      count -= static_cast<std::size_t>(written);
-      continue;
-    }
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno == EAGAIN) {
-      short ready = 0;
-      if (leaving) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-            leaveBy - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return Sent::kTimedOut;
-        pollfd room{fd, POLLOUT, 0};
-        if (poll(&room, 1, static_cast<int>(left.count())) > 0) ready = room.revents;
-      } else {
-        ready = WaitReady(fd, POLLOUT);
-      }
-      // A hang-up shows in the next write.
-      if ((ready & (POLLERR | POLLNVAL)) == 0) continue;
-    }
-    return Sent::kGone;
+namespace {
+
+// While the program runs: as long as it takes, acting on signals meanwhile.
+class RunningWait final : public WaitPolicy {
+ public:
+  Waited Wait(int fd) override {
+    // A hang-up shows in the next write.
+    return WaitReady(fd, POLLOUT) & (POLLERR | POLLNVAL) ? Waited::kFailed : Waited::kRoom;
   }
-  return Sent::kWhole;
+};
+
+}  // namespace
+
+Waited LeavingWait::Wait(int fd) {
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(leaveBy_ - std::chrono::steady_clock::now());
+  if (left.count() <= 0) return Waited::kTimedOut;
+  pollfd room{fd, POLLOUT, 0};
+  const short ready = poll(&room, 1, static_cast<int>(left.count())) > 0 ? room.revents : 0;
+  return ready & (POLLERR | POLLNVAL) ? Waited::kFailed : Waited::kRoom;
+}
+
+Sent WriteToTerminal(int fd, const char* bytes, std::size_t count, bool leaving) {
+  RunningWait running;
+  LeavingWait onTheWayOut;
+  WaitPolicy& policy = leaving ? static_cast<WaitPolicy&>(onTheWayOut) : running;
+  switch (WriteAll(fd, bytes, count, policy).how) {
+    case Written::kWhole:
+      return Sent::kWhole;
+    case Written::kTimedOut:
+      return Sent::kTimedOut;
+    case Written::kFailed:
+      break;
+  }
+  return Sent::kGone;
 }
 
 void TerminalSize(int& columns, int& rows) {

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstddef>
 
+#include "platform/write_all.h"
+
 namespace platform {
 
 inline constexpr int kInputFd = STDIN_FILENO;
@@ -59,6 +61,17 @@ int OpenOwnTerminal();
 // the terminal is not its controlling one and has no foreground for it to wait for. In the
 // background the terminal is the shell's.
 bool InForeground();
+
+// The waiting policy of the way out, when no signal may be acted upon any more: a poll of its
+// own, no longer than kLeavingWait from the policy's making. Async-signal-safe.
+class LeavingWait final : public WaitPolicy {
+ public:
+  Waited Wait(int fd) override;
+
+ private:
+  const std::chrono::steady_clock::time_point leaveBy_ =
+      std::chrono::steady_clock::now() + kLeavingWait;
+};
 
 // Writes all of it on the terminal's descriptor `fd`, non-blocking. A terminal that takes
 // nothing for now is waited for: through WaitReady for as long as it takes, which may end or

@@ -19,15 +19,19 @@ SignalPolicy signalPolicy = nullptr;
 
 }  // namespace
 
-Deadline RunningNow() {
-  return Clock::now() - timeStopped;
+RunningClock::time_point RunningClock::now() {
+  return time_point(Clock::now().time_since_epoch() - timeStopped);
 }
 
-Deadline SteadyFrom(Deadline running) {
-  return running + timeStopped;
+RunningTime RunningNow() {
+  return RunningClock::now();
 }
 
-bool Passed(Deadline running) {
+SteadyTime SteadyFrom(RunningTime running) {
+  return SteadyTime(running.time_since_epoch() + timeStopped);
+}
+
+bool Passed(RunningTime running) {
   return RunningNow() >= running;
 }
 
@@ -39,7 +43,7 @@ void CountContinue() {
   latestContinue = Clock::now();
 }
 
-Clock::time_point LatestContinue() {
+SteadyTime LatestContinue() {
   return latestContinue;
 }
 
@@ -47,28 +51,39 @@ void SetSignalPolicy(SignalPolicy takeSignals) {
   signalPolicy = takeSignals;
 }
 
-short WaitReady(int fd, short events, Deadline deadline) {
+short WaitReady(int fd, short events, SteadyTime deadline, int also, short& alsoReady) {
+  alsoReady = 0;
   for (;;) {
     // Signals left noted while a frame went out are acted upon at the next wait.
     if (signalPolicy != nullptr && SignalPending()) signalPolicy();
     const auto now = Clock::now();
     int timeout = -1;
-    if (deadline != Deadline::max()) {
+    if (deadline != SteadyTime::max()) {
       if (now >= deadline) return 0;
       // Round up, so a wait never ends a moment early and spins.
       timeout =
           static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
     }
-    pollfd waits[2] = {{signalPolicy != nullptr ? SignalWakeFd() : -1, POLLIN, 0}, {fd, events, 0}};
-    const int count = poll(waits, fd >= 0 ? 2 : 1, timeout);
+    // poll passes over a negative descriptor.
+    pollfd waits[3] = {{signalPolicy != nullptr ? SignalWakeFd() : -1, POLLIN, 0},
+                       {fd, events, 0},
+                       {also, POLLIN, 0}};
+    const int count = poll(waits, 3, timeout);
     if (count < 0 && errno != EINTR) return POLLERR;
     if (waits[0].revents & POLLIN) signalPolicy();
+    alsoReady = also >= 0 ? waits[2].revents : 0;
     if (fd >= 0 && waits[1].revents != 0) return waits[1].revents;
+    if (alsoReady != 0) return 0;
   }
 }
 
+short WaitReady(int fd, short events, SteadyTime deadline) {
+  short unused = 0;
+  return WaitReady(fd, events, deadline, -1, unused);
+}
+
 short WaitReady(int fd, short events) {
-  return WaitReady(fd, events, Deadline::max());
+  return WaitReady(fd, events, SteadyTime::max());
 }
 
 }  // namespace platform

@@ -13,23 +13,35 @@
 
 namespace platform {
 
-using Deadline = std::chrono::steady_clock::time_point;
+// Two clocks, each with a type of its own, so that a time of one is never taken for the other:
+// a deadline on the steady clock, which the waits take, and a moment of running time.
+using SteadyTime = std::chrono::steady_clock::time_point;
 
 // The steady clock less the time the program has spent stopped (Ctrl-Z and the like): a time
 // limit counted on it does not run out while nobody could act.
-Deadline RunningNow();
-// When a deadline of running time falls on the steady clock, as far as known now (a later stop
+struct RunningClock {
+  using duration = std::chrono::steady_clock::duration;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<RunningClock>;
+  static constexpr bool is_steady = true;
+  static time_point now();
+};
+using RunningTime = RunningClock::time_point;
+
+RunningTime RunningNow();
+// When a moment of running time falls on the steady clock, as far as known now (a later stop
 // moves it on).
-Deadline SteadyFrom(Deadline running);
-// The deadline of running time has come.
-bool Passed(Deadline running);
+SteadyTime SteadyFrom(RunningTime running);
+// The moment of running time has come.
+bool Passed(RunningTime running);
 // The owner of the terminal tells of the time the program spent stopped.
 void CountTimeStopped(std::chrono::steady_clock::duration stopped);
 // The owner of the terminal tells of a continue. A stop that was not the program's own
 // (SIGSTOP, a debugger) is counted nowhere, as its start is not known; its end is.
 void CountContinue();
 // The steady-clock time of the latest continue; the clock's epoch before any.
-std::chrono::steady_clock::time_point LatestContinue();
+SteadyTime LatestContinue();
 
 // Acts on every signal noted and not yet taken (signals.h); it may end or suspend the program.
 using SignalPolicy = void (*)();
@@ -40,8 +52,12 @@ void SetSignalPolicy(SignalPolicy takeSignals);
 // Waits until `fd` is ready for `events` (poll flags) or the deadline passes, acting meanwhile
 // on signals through the policy: this may end or suspend the program. `fd` -1 waits for the
 // deadline alone. Returns the poll result flags, 0 when the time ran out.
-short WaitReady(int fd, short events, Deadline deadline);
+short WaitReady(int fd, short events, SteadyTime deadline);
 // The same without a deadline.
 short WaitReady(int fd, short events);
+// The same, watching `also` for input meanwhile (-1: nothing): it returns as soon as either is
+// ready, `alsoReady` given the poll result flags of `also`. The result is 0 also when only `also`
+// is ready.
+short WaitReady(int fd, short events, SteadyTime deadline, int also, short& alsoReady);
 
 }  // namespace platform

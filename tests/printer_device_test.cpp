@@ -26,6 +26,7 @@
 #include "console/host.h"
 #include "platform/print_command.h"
 #include "platform/printer_waits.h"
+#include "platform/printout_failures.h"
 #include "platform/signals.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
@@ -77,6 +78,22 @@ class FifoReader {
   std::atomic<bool> stop_ = false;
   std::thread thread_;
 };
+
+// The lines the program would tell on standard error at its end about failed printouts.
+std::string ToldFailures() {
+  int ends[2];
+  if (pipe2(ends, O_NONBLOCK) != 0) return "no pipe";
+  const int saved = dup(STDERR_FILENO);
+  dup2(ends[1], STDERR_FILENO);
+  close(ends[1]);
+  platform::NoWait wait;
+  platform::TellFailedPrintouts(-1, wait);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::string told = ReadAvailable(ends[0]);
+  close(ends[0]);
+  return told;
+}
 
 // Gone altogether: ended and reaped (a child the program did not wait for stays a zombie).
 bool Gone(pid_t pid) {
@@ -166,6 +183,7 @@ class RealPrinter : public ::testing::Test {
     // job's status can be waited for (SIGCHLD at its default).
     platform::InstallSignalHandlers();
     platform::SetPrinterStallMsForTesting(kTestStallMs);
+    platform::ForgetFailedPrintouts();
     char pattern[] = "/tmp/kalvimorena_printer_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
@@ -261,6 +279,8 @@ struct FailingCommand {
   // The first job's script after its pid is noted, CHILD standing for the file that takes the
   // pid of a process it starts; null: no such program.
   const char* body;
+  // What the line told at the end says after "failed: ".
+  const char* reason;
   bool executable = true;
 };
 
@@ -291,6 +311,8 @@ TEST_P(FailingPrintCommand, FailsThePrintoutAndTheNextOneIsWhole) {
 
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
   EXPECT_EQ(outcome.bells, 1);
+  EXPECT_EQ(ToldFailures(), "kalvimorena: printout to the print command '" + fake.string() +
+                                "' failed: " + c.reason + "\n");
   ASSERT_EQ(Jobs(), 1);
   EXPECT_EQ(ReadFile(Job(1) / "input"), Expected());
   if (fs::exists(failedPid)) {
@@ -303,13 +325,23 @@ TEST_P(FailingPrintCommand, FailsThePrintoutAndTheNextOneIsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, FailingPrintCommand,
-    ::testing::Values(FailingCommand{"ExitsNonZeroAfterReadingAll", "cat > /dev/null\nexit 3\n"},
-                      FailingCommand{"ExitsNonZeroWithoutReading", "exit 1\n"},
-                      FailingCommand{"DiesBySignal", "cat > /dev/null\nkill -KILL $$\n"},
-                      FailingCommand{"NeverReads", "sleep 30 &\necho $! > CHILD\nwait\n"},
-                      FailingCommand{"ReadsAllButNeverEnds", "cat > /dev/null\nexec sleep 30\n"},
-                      FailingCommand{"IsMissing", nullptr},
-                      FailingCommand{"IsNotExecutable", "cat > /dev/null\n", false}),
+    ::testing::Values(
+        FailingCommand{"ExitsNonZeroAfterReadingAll", "cat > /dev/null\nexit 3\n", "exit status 3"},
+        FailingCommand{"ExitsNonZeroWithoutReading", "exit 1\n", "exit status 1"},
+        FailingCommand{
+            "SaysWhyAndExits",
+            "echo 'looking' >&2\necho 'out' \nprintf 'no default destination\\r\\n\\n' >&2\n"
+            "exit 1\n",
+            "exit status 1: no default destination"},
+        FailingCommand{"DiesBySignal", "cat > /dev/null\nkill -KILL $$\n",
+                       "ended by signal 9 (Killed)"},
+        FailingCommand{"NeverReads", "sleep 30 &\necho $! > CHILD\nwait\n",
+                       "nothing taken for 2 s"},
+        FailingCommand{"ReadsAllButNeverEnds", "cat > /dev/null\nexec sleep 30\n",
+                       "it had not ended 2 s after the printout"},
+        FailingCommand{"IsMissing", nullptr, "it could not be started: No such file or directory"},
+        FailingCommand{"IsNotExecutable", "cat > /dev/null\n",
+                       "it could not be started: Permission denied", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Devices and files ----
@@ -373,6 +405,8 @@ TEST_F(RealPrinter, AnAbsentPathFailsUntilItCanBeOpened) {
   });
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
   EXPECT_EQ(outcome.bells, 1);
+  EXPECT_EQ(ToldFailures(), "kalvimorena: printout to '" + file +
+                                "' failed: it cannot be opened: No such file or directory\n");
   EXPECT_EQ(ReadFile(file), Expected());
 }
 
@@ -382,6 +416,9 @@ TEST_F(RealPrinter, ADeviceThatIsFullFailsEveryPrintout) {
   const Outcome outcome = PrintAndQuit(printer, 2);
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, false}));
   EXPECT_EQ(outcome.bells, 2);
+  const std::string line = "kalvimorena: printout to '/dev/full' failed: No space left on device\n";
+  EXPECT_EQ(ToldFailures(), line + line);
+  EXPECT_EQ(ToldFailures(), "") << "each told once";
 }
 
 // A pseudo-terminal in raw mode stands for a printer port: a character device that passes the
@@ -463,10 +500,14 @@ TEST_F(RealPrinter, AFifoWithNoReaderAtStartIsFoundOnceAReaderComes) {
   });
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
   EXPECT_EQ(outcome.bells, 1);
+  EXPECT_EQ(ToldFailures(),
+            "kalvimorena: printout to '" + fifo.string() + "' failed: nothing reads the FIFO\n");
   ASSERT_TRUE(reader.has_value());
   EXPECT_EQ(reader->Stop(), Expected());
 }
 
+// The reader goes away after the first lines were handed over: the printout, which a FIFO gets
+// in one write at its end, fails, and the next reader gets the next printout whole.
 TEST_F(RealPrinter, AReaderThatGoesAwayMidPrintoutFailsIt) {
   const fs::path fifo = dir_ / "lp";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -492,9 +533,10 @@ TEST_F(RealPrinter, AReaderThatGoesAwayMidPrintoutFailsIt) {
       });
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
   EXPECT_EQ(outcome.bells, 1);
-  std::size_t threeLines = 0;
-  for (int i = 0; i < 3; ++i) threeLines = Expected().find("\r\n", threeLines) + 2;
-  EXPECT_EQ(firstReader, Expected().substr(0, threeLines));
+  EXPECT_EQ(firstReader, "") << "a printout within PIPE_BUF goes in one write, at its end";
+  EXPECT_EQ(ToldFailures(), "kalvimorena: printout to '" + fifo.string() +
+                                "' failed: the FIFO's reader went away before reading the whole "
+                                "printout\n");
   ASSERT_TRUE(secondReader.has_value());
   EXPECT_EQ(secondReader->Stop(), Expected());
 }
@@ -515,6 +557,9 @@ TEST_F(RealPrinter, AReaderThatQuitsWithBytesUnreadFailsThePrintoutAndTheRestDie
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
   EXPECT_EQ(outcome.bells, 1);
   EXPECT_EQ(firstReader, Expected().substr(0, 100));
+  EXPECT_EQ(ToldFailures(), "kalvimorena: printout to '" + fifo.string() +
+                                "' failed: the FIFO's reader went away before reading the whole "
+                                "printout\n");
   EXPECT_EQ(reader->Stop(), Expected()) << "nothing of the first printout came along";
 }
 
@@ -543,8 +588,37 @@ TEST_F(RealPrinter, ADeviceThatTakesNothingFailsAfterTheStallLimit) {
   });
   EXPECT_EQ(outcome.printouts, (std::vector<bool>{false, true}));
   EXPECT_EQ(outcome.bells, 1);
+  EXPECT_EQ(ToldFailures(),
+            "kalvimorena: printout to '" + fifo.string() + "' failed: nothing taken for 2 s\n");
   ASSERT_TRUE(reading.has_value());
   EXPECT_EQ(reading->Stop(), Expected());
+}
+
+// The lines are kept in fixed storage: past its bound, one line counts the rest.
+TEST_F(RealPrinter, FailuresPastTheBoundAreCountedInOneLine) {
+  platform::DevicePrinter printer("/dev/full", true);
+  const int printouts = platform::kToldFailures + 3;
+  const Outcome outcome = PrintAndQuit(printer, printouts);
+  EXPECT_EQ(outcome.bells, printouts);
+  std::string expected;
+  for (int n = 0; n < platform::kToldFailures; ++n) {
+    expected += "kalvimorena: printout to '/dev/full' failed: No space left on device\n";
+  }
+  EXPECT_EQ(ToldFailures(), expected + "kalvimorena: failed printouts not listed: 3\n");
+}
+
+// A job that writes far more on its error output than a pipe holds before it reads its input
+// is never held up by it: the program empties the pipe while it waits for the job.
+TEST_F(RealPrinter, AJobThatFloodsItsErrorOutputIsNeverHeldUp) {
+  const fs::path fake = dir_ / "fake-lp";
+  WriteShellScript(fake, "head -c 1000000 /dev/zero | tr '\\0' e >&2\n" + Recorder());
+  platform::PrintCommand command(fake.string());
+  const Outcome outcome = PrintAndQuit(command, 1);
+  EXPECT_EQ(outcome.printouts, (std::vector<bool>{true}));
+  EXPECT_EQ(outcome.bells, 0);
+  EXPECT_EQ(ToldFailures(), "");
+  ASSERT_EQ(Jobs(), 1);
+  EXPECT_EQ(ReadFile(Job(1) / "input"), Expected());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "platform/signals.h"
@@ -46,7 +47,7 @@ class WaitReadyTest : public ::testing::Test {
 
 TEST_F(WaitReadyTest, ReturnsTheDescriptorsReadinessOrNothingWhenTheTimeRunsOut) {
   SetSignalPolicy(&TakeEverySignal);
-  const Deadline deadline = Clock::now() + 20ms;
+  const SteadyTime deadline = Clock::now() + 20ms;
   EXPECT_EQ(WaitReady(pipe_[0], POLLIN, deadline), 0);
   EXPECT_GE(Clock::now(), deadline);
   MakeReadable();
@@ -74,7 +75,7 @@ TEST_F(WaitReadyTest, WakesForASignalInTheMiddleAndWaitsOn) {
     std::this_thread::sleep_for(20ms);
     kill(getpid(), SIGWINCH);
   });
-  const Deadline deadline = Clock::now() + 300ms;
+  const SteadyTime deadline = Clock::now() + 300ms;
   EXPECT_EQ(WaitReady(pipe_[0], POLLIN, deadline), 0);
   sender.join();
   EXPECT_GE(Clock::now(), deadline);
@@ -91,9 +92,30 @@ TEST_F(WaitReadyTest, WithoutAPolicyLeavesSignalsNoted) {
   EXPECT_TRUE(SignalPending());
 }
 
+// The two clocks' times do not mix: a moment of running time is never compared with, subtracted
+// from or taken for a moment of the steady clock, and a wait takes only the steady one.
+template <typename A, typename B>
+concept Compared = requires(A a, B b) {
+  a < b;
+};
+template <typename A, typename B>
+concept Subtracted = requires(A a, B b) {
+  a - b;
+};
+template <typename T>
+concept WaitedFor = requires(T deadline) {
+  WaitReady(0, short{0}, deadline);
+};
+static_assert(Compared<SteadyTime, SteadyTime> && Compared<RunningTime, RunningTime>);
+static_assert(!Compared<RunningTime, SteadyTime> && !Compared<SteadyTime, RunningTime>);
+static_assert(!Subtracted<RunningTime, SteadyTime> && !Subtracted<SteadyTime, RunningTime>);
+static_assert(!std::is_convertible_v<RunningTime, SteadyTime>);
+static_assert(!std::is_convertible_v<SteadyTime, RunningTime>);
+static_assert(WaitedFor<SteadyTime> && !WaitedFor<RunningTime>);
+
 TEST(RunningTime, ADeadlineMovesOnByTheTimeSpentStopped) {
-  const Deadline running = RunningNow() + 1h;
-  const Deadline steadyBefore = SteadyFrom(running);
+  const RunningTime running = RunningNow() + 1h;
+  const SteadyTime steadyBefore = SteadyFrom(running);
   CountTimeStopped(10min);
   EXPECT_EQ(SteadyFrom(running), steadyBefore + 10min);
   EXPECT_FALSE(Passed(running));

@@ -172,13 +172,15 @@ TEST_F(ProgramPrinting, ThroughAPrintCommandEachPrintoutIsOneJob) {
     EXPECT_EQ(ReadFile(Job(n) / "args"), "-d\noffice\n-o\nraw\n");
     EXPECT_TRUE(JobEnded(Job(n) / "pid"));
 
-    // Standard input from the program, output and errors to /dev/null, and nothing of the
-    // program's own: not the terminal, not its end of the pipe, not its signal pipe.
+    // Standard input from the program, output to /dev/null, errors to the program, and
+    // nothing of the program's own: not the terminal, not its ends of the pipes, not its
+    // signal pipe.
     std::map<int, std::string> fds = ListedDescriptors(ReadFile(Job(n) / "fds"));
     ASSERT_EQ(fds.count(0), 1u);
     EXPECT_EQ(fds[0].rfind("pipe:", 0), 0u) << fds[0];
     EXPECT_EQ(fds[1], "/dev/null");
-    EXPECT_EQ(fds[2], "/dev/null");
+    EXPECT_EQ(fds[2].rfind("pipe:", 0), 0u) << fds[2];
+    EXPECT_NE(fds[2], fds[0]);
     for (const auto& [fd, target] : fds) {
       if (fd <= 2 || target == fake.string()) continue;  // the shell reading the script
       const auto passedOn = inherited.find(fd);
