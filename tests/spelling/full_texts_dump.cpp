@@ -51,6 +51,7 @@ int main() {
   Write(reckoning::full::WeekdayNames);
   Write(reckoning::full::Places);
   Write(reckoning::full::Occupations);
+  Write(reckoning::full::WomansOccupations);
   Write(reckoning::full::TraitLines);
   Write(reckoning::full::WomansTraitLines);
   Write(reckoning::full::TaskLines);
