@@ -171,7 +171,7 @@ inline constexpr std::array<std::array<std::string_view, 8>, 4> WomansOccupation
         "Řemeslnice pracující s kovem, mechanička, zámečnice, kovářka"_cp852,  // 1
         "Astronomka, matematička, astroložka, kartografka, soudkyně"_cp852,    // 2
         "Obchodnice, kramářka, trhovkyně, hokynářka"_cp852,                    // 3
-        "Vojačka, strážkyně, lovkyně, řeznice"_cp852,                          // 4
+        "Bojovnice, strážkyně, lovkyně, řeznice"_cp852,                        // 4
         "Kouzelnice, prorokyně, věštkyně, kněžka"_cp852,                       // 5
         "Obuvnice, rukavičkářka, kožešnice, brašnářka"_cp852,                  // 6
         "Stavitelka domů, chrámů, cest, mostů, malířka, sochařka"_cp852,       // 7

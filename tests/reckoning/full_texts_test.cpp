@@ -338,7 +338,7 @@ std::vector<std::string> Trades(std::string_view cp852) {
 }
 
 // Her line names none of his trades, and starts with a woman: its first word has a feminine
-// ending (Švadlena, Hostinská, Kopáčka, Kouzelnice, Vojačka, Selka, Jeptiška ...). What a
+// ending (Švadlena, Hostinská, Kopáčka, Kouzelnice, Bojovnice, Selka, Jeptiška ...). What a
 // builder builds is no trade: her line lists the same.
 TEST(WomansOccupations, NameNoneOfTheMansTradesAndStartWithAWoman) {
   const std::vector<std::string_view> his = Flat(full::Occupations);
