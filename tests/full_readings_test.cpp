@@ -85,11 +85,17 @@ bool Has(const std::vector<std::string>& words, std::string_view word) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
+// The printout alone is read: no frame is kept.
+class NoFrames final : public ScriptedHost {
+ public:
+  void Present() override {}
+};
+
 // Every printout of every date the form takes, 1..31 in every month whatever its length.
 const std::vector<Reading>& EveryReading() {
   static const std::vector<Reading> readings = [] {
     FullDiacriticsMode full;
-    FakeHost host;
+    NoFrames host;
     FakePrinter printer;
     StartServicesOn(host, printer);
     reckoning::record.name = {};
