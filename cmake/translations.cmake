@@ -56,22 +56,26 @@ endif()
 
 find_program(XGETTEXT_PROGRAM xgettext)
 find_program(MSGMERGE_PROGRAM msgmerge)
+# How the template is made from the sources, for the target below and the test that the
+# translations are up to date with them (tests/package/). The marks: Translated and
+# ForTranslation (console/messages.h) take a text, Complain a format.
+set(KALVIMORENA_XGETTEXT_OPTIONS
+    --language=C++ --from-code=UTF-8 --keyword=Translated --keyword=ForTranslation
+    --keyword=Complain --flag=Complain:1:c-format --add-comments=TRANSLATORS
+    --package-name=kalvimorena --package-version=${PROJECT_VERSION}
+    --msgid-bugs-address=${KALVIMORENA_MAINTAINERS_ADDRESS}
+    "--copyright-holder=KALVIMORENA developers" --no-location --sort-output)
+set(KALVIMORENA_MESSAGE_SOURCES ${message_sources})
 if(XGETTEXT_PROGRAM AND MSGMERGE_PROGRAM)
   set(merges)
   foreach(language ${KALVIMORENA_LANGUAGES})
     list(APPEND merges COMMAND ${MSGMERGE_PROGRAM} --quiet --update --backup=none --no-location
          --sort-output ${PROJECT_SOURCE_DIR}/po/${language}.po ${PROJECT_SOURCE_DIR}/po/kalvimorena.pot)
   endforeach()
-  # The marks: Translated and ForTranslation (console/messages.h) take a text, Complain a format.
   add_custom_target(
     kalvimorena_pot
-    COMMAND ${XGETTEXT_PROGRAM} --language=C++ --from-code=UTF-8 --keyword=Translated
-            --keyword=ForTranslation --keyword=Complain --flag=Complain:1:c-format
-            --add-comments=TRANSLATORS --package-name=kalvimorena
-            --package-version=${PROJECT_VERSION}
-            --msgid-bugs-address=${KALVIMORENA_MAINTAINERS_ADDRESS}
-            "--copyright-holder=KALVIMORENA developers" --no-location --sort-output
-            -o po/kalvimorena.pot ${message_sources}
+    COMMAND ${XGETTEXT_PROGRAM} ${KALVIMORENA_XGETTEXT_OPTIONS} -o po/kalvimorena.pot
+            ${message_sources}
     ${merges}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Updating po/kalvimorena.pot and the translations"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The fixed result texts written in full Czech: weekday names, the regions and the occupations
-// of the past life, with every diacritic.
+// of the past life, with every diacritic; the occupations once for a man's past life and once
+// for a woman's.
 //
 // Each table has the shape, the indexing and the empty entries of its namesake in
 // reckoning/result_texts.h and says the same; the words are spelt as Czech writes them today,
@@ -24,7 +25,6 @@ inline constexpr std::array<std::string_view, 7> WeekdayNames = {
 };
 
 // By placeIndex. No date reaches place 43; it keeps its number so the later ones keep theirs.
-// Entry 59 has two blanks after "Afrika", as in the default texts.
 inline constexpr std::array<std::string_view, 75> Places = {
     "",                                                                   // places count from 1
     "Aljaška, Aleuty"_cp852,                                              //  1
@@ -53,7 +53,7 @@ inline constexpr std::array<std::string_view, 75> Places = {
     "Španělsko, Andorra"_cp852,                                           // 24
     "Portugalsko, Azory, Madeira, Kapverdy"_cp852,                        // 25
     "Rakousko, Lichtenštejnsko"_cp852,                                    // 26
-    "Severovýchodní státy Německa (Sasko, Braniborsko...)"_cp852,         // 27
+    "Severovýchodní spolkové země Německa (Sasko, Braniborsko...)"_cp852,  // 27
     "Evropská část Ruska"_cp852,                                          // 28
     "Itálie, Malta"_cp852,                                                // 29
     "Turecko, severní Kypr"_cp852,                                        // 30
@@ -85,7 +85,7 @@ inline constexpr std::array<std::string_view, 75> Places = {
     "Austrálie"_cp852,                                                    // 56
     "Jižní Japonsko (Tokio, Šikoku, Kjúšú...)"_cp852,                     // 57
     "Africký roh (Etiopie, Somálsko, Súdán, Keňa)"_cp852,                 // 58
-    "Jižní Afrika  (JAR, Namibie, Botswana, Zimbabwe, Mosambik)"_cp852,   // 59
+    "Jižní Afrika (JAR, Namibie, Botswana, Zimbabwe, Mosambik)"_cp852,    // 59
     "Nový Zéland"_cp852,                                                  // 60
     "Pouštní Afrika (Mali, Burkina Faso, Niger, Čad, Mauritánie)"_cp852,  // 61
     "Oceánie, Polynésie, Melanésie"_cp852,                                // 62
@@ -93,7 +93,7 @@ inline constexpr std::array<std::string_view, 75> Places = {
     "Jižní Indie, Cejlon"_cp852,                                          // 64
     "Rovníková Latinská Amerika (Brazílie, Peru, Ekvádor)"_cp852,         // 65
     "Egypt"_cp852,                                                        // 66
-    "Středomořská Afrika (Libye, Tunis, Alžír, Maroko)"_cp852,            // 67
+    "Středomořská Afrika (Libye, Tunisko, Alžírsko, Maroko)"_cp852,       // 67
     "Atlantická Afrika (Senegal, Libérie, Ghana, Togo, Benin, Nigérie...)"_cp852,    // 68
     "Střední Afrika - západ (Kamerun, Guinea, Gabon, Kongo, Angola)"_cp852,          // 69
     "Střední Afrika - východ (Zair, Uganda, Tanzanie, Zambie)"_cp852,                // 70
@@ -108,9 +108,9 @@ inline constexpr std::array<std::array<std::string_view, 8>, 4> Occupations = {{
     {
         // group 0 (key letter A)
         "",                                                   // key indices count from 1
-        "Kopáč, horník, hledač drahých kamenů, zlata"_cp852,  // 1
+        "Kopáč, horník, hledač drahých kamenů a zlata"_cp852,  // 1
         "Válečník, dobyvatel, lapka, badatel"_cp852,          // 2
-        "Krejčí, člověk vyrábějící a zpracovávající textil, kloboučník"_cp852,  // 3
+        "Krejčí, člověk vyrábějící a zpracovávající textil, čepičář"_cp852,  // 3
         "Chemik nebo výrobce voňavek, jedů, alchymista, kameník"_cp852,         // 4
         "Ovocnář, tesař, kovář, truhlář, lesník"_cp852,                         // 5
         "Klenotník, zlatník, zloděj, politik"_cp852,                            // 6
@@ -144,10 +144,59 @@ inline constexpr std::array<std::array<std::string_view, 8>, 4> Occupations = {{
         "Učitel dětí, vychovatel, rádce, důstojník"_cp852,              // 1
         "Písař, kronikář, filozof, historik, knihovník, tiskař"_cp852,  // 2
         "Kuchař, cukrář, vinař, mlynář, člověk pracující s potravinami"_cp852,    // 3
-        "Akrobat, sokolník, kejklíř, krotitel, dramaturg, režisér, herec"_cp852,  // 4
+        "Akrobat, sokolník, medvědář, krotitel, dramaturg, režisér, herec"_cp852,  // 4
         "Bankéř, lichvář, hazardní hráč, dobrodruh"_cp852,                        // 5
         "Výrobce věcí ze skla, porcelánu, hlíny, kameniny, výrobce ozdob"_cp852,  // 6
         "Hospodský, hoteliér, holič, lazebník"_cp852,                             // 7
+    },
+}};
+
+// The same by group and keyIndex when the past life is a woman's: each trade in its feminine
+// form where Czech has one, and where it has none, another of the same craft.
+inline constexpr std::array<std::array<std::string_view, 8>, 4> WomansOccupations = {{
+    {
+        // group 0 (key letter A)
+        "",  // key indices count from 1
+        "Kopáčka, třídička rudy, hledačka drahých kamenů a zlata"_cp852,           // 1
+        "Válečnice, dobyvatelka, lupička, badatelka"_cp852,                        // 2
+        "Švadlena, žena vyrábějící a zpracovávající textil, modistka"_cp852,       // 3
+        "Chemička, výrobkyně voňavek a jedů, alchymistka, brusička kamenů"_cp852,  // 4
+        "Ovocnářka, zahradnice, kovářka, truhlářka, hajná"_cp852,                  // 5
+        "Šperkařka, zlatnice, zlodějka, politička"_cp852,                          // 6
+        "Lékařka, bylinkářka, zaříkávačka, lékárnice"_cp852,                       // 7
+    },
+    {
+        // group 1 (key letter B)
+        "",  // key indices count from 1
+        "Řemeslnice pracující s kovem, mechanička, zámečnice, kovářka"_cp852,  // 1
+        "Astronomka, matematička, astroložka, kartografka, soudkyně"_cp852,    // 2
+        "Obchodnice, kramářka, trhovkyně, hokynářka"_cp852,                    // 3
+        "Bojovnice, strážkyně, lovkyně, řeznice"_cp852,                        // 4
+        "Kouzelnice, prorokyně, věštkyně, kněžka"_cp852,                       // 5
+        "Obuvnice, rukavičkářka, kožešnice, brašnářka"_cp852,                  // 6
+        "Stavitelka domů, chrámů, cest, mostů, malířka, sochařka"_cp852,       // 7
+    },
+    {
+        // group 2 (key letter C)
+        "",  // key indices count from 1
+        "Selka, pastýřka, farmářka, pasačka koní, dojička, husopaska"_cp852,       // 1
+        "Náčelnice, vládkyně, správkyně, kapitánka lodi, abatyše"_cp852,           // 2
+        "Šlechtična, majitelka pozemků a nemovitostí, statkářka, makléřka"_cp852,  // 3
+        "Muzikantka, varhanice, zpěvačka, učitelka hudby, tanečnice"_cp852,        // 4
+        "Námořnice, stavitelka lodí, rybářka, pirátka"_cp852,                      // 5
+        "Jeptiška, kazatelka, poustevnice, tulačka, kostelnice, plačka"_cp852,     // 6
+        "Spisovatelka, básnířka, strůjkyně obřadů, artistka, komediantka"_cp852,   // 7
+    },
+    {
+        // group 3 (key letter D)
+        "",  // key indices count from 1
+        "Učitelka dětí, vychovatelka, guvernantka, rádkyně, chůva"_cp852,       // 1
+        "Písařka, kronikářka, filozofka, historička, knihovnice"_cp852,         // 2
+        "Kuchařka, cukrářka, vinařka, mlynářka, pekařka"_cp852,                 // 3
+        "Akrobatka, provazochodkyně, krotitelka, dramaturgyně, herečka"_cp852,  // 4
+        "Bankéřka, lichvářka, hazardní hráčka, dobrodružka"_cp852,              // 5
+        "Sklářka, malířka porcelánu, hrnčířka, výrobkyně ozdob"_cp852,          // 6
+        "Hostinská, hoteliérka, holička, lazebnice"_cp852,                      // 7
     },
 }};
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The task in this life written in full Czech: the cells of reckoning/task_lines.h with every
-// diacritic.
+// diacritic, each passage starting with the task itself under its heading.
 //
 // The table has the shape of the default one: 21 cells of three lines, one passage each, broken
 // to fit the results window, a cell's unused lines empty and after its text. The lines speak to
-// the reader of this life, whatever the sex of the past one.
+// the reader of this life, whose sex the program does not know, so none of their words takes a
+// masculine or a feminine form.
 #pragma once
 
 #include <array>
@@ -22,7 +23,7 @@ inline constexpr std::array<std::string_view, 64> TaskLines = {
     "",  // lines count from 1
 
     // Days 1..11, Sunday, lines 1..3
-    "Vaším úkolem je snažit se řešit problémy ochrany životního prostředí"_cp852,
+    "Snažte se řešit problémy ochrany životního prostředí"_cp852,
     "a rozumného využívání materiálních zdrojů."_cp852,
     "V tomto směru ovlivňujte své okolí příkladem i slovem."_cp852,
 
@@ -32,17 +33,17 @@ inline constexpr std::array<std::string_view, 64> TaskLines = {
     "vést svou intuicí."_cp852,
 
     // Days 1..11, Tuesday, lines 7..9
-    "Vaším úkolem je rozvíjet v sobě laskavý vztah k druhým,"_cp852,
-    "chápat je a pomáhat všem, kdo jsou nešťastní, smutní"_cp852,
+    "Rozvíjejte v sobě laskavý vztah k druhým,"_cp852,
+    "chápejte je a pomáhejte všem, kdo jsou nešťastní, smutní"_cp852,
     "a nemají se na koho obrátit."_cp852,
 
     // Days 1..11, Wednesday, lines 10..12
-    "Vaším úkolem je rozvíjet optimismus, radost, lásku a nadšení"_cp852,
-    "a šířit je všude kolem sebe."_cp852,
+    "Rozvíjejte optimismus, radost, lásku a nadšení"_cp852,
+    "a šiřte je všude kolem sebe."_cp852,
     "",
 
     // Days 1..11, Thursday, lines 13..15
-    "Vaším úkolem je naučit se mít rád lidi i svět"_cp852,
+    "Naučte se milovat lidi i svět"_cp852,
     "a věřit v nejvyšší moudrost. Přemýšlejte, studujte a krok za krokem"_cp852,
     "prohlubujte své vnitřní poznání."_cp852,
 
@@ -52,73 +53,73 @@ inline constexpr std::array<std::string_view, 64> TaskLines = {
     "",
 
     // Days 1..11, Saturday, lines 19..21
-    "Vaším úkolem je učit se moudrosti věd i minulých generací."_cp852,
+    "Učte se moudrosti věd i minulých generací."_cp852,
     "Pracujte pečlivě a svědomitě."_cp852,
     "Vědomosti, které takto získáte, pak uplatňujte v praxi."_cp852,
 
     // Days 12..21, Sunday, lines 22..24
-    "Vaším úkolem je naučit se smířlivosti vůči svému okolí"_cp852,
+    "Naučte se smířlivosti vůči svému okolí"_cp852,
     "a věrnosti duchovním zásadám."_cp852,
     "",
 
     // Days 12..21, Monday, lines 25..27
-    "Vaším hlavním úkolem je udělat vše, co je ve vašich silách,"_cp852,
+    "Především udělejte vše, co je ve vašich silách,"_cp852,
     "aby byl svět krásnější. Usmívejte se na každého."_cp852,
     "",
 
     // Days 12..21, Tuesday, lines 28..30
-    "Vaším úkolem je rozvíjení vašich vědomostí."_cp852,
+    "Rozvíjejte své vědomosti."_cp852,
     "Vyhledejte si proto dobrého učitele."_cp852,
     "Bude vás to stát čas i energii, ale vynaložené úsilí nepřijde nazmar."_cp852,
 
     // Days 12..21, Wednesday, lines 31..33
-    "Vaším úkolem je bezpodmínečně rozvíjet lásku a oddanost"_cp852,
-    "a přenášet je do lidských srdcí."_cp852,
+    "Rozvíjejte bezpodmínečnou lásku a oddanost"_cp852,
+    "a přenášejte je do lidských srdcí."_cp852,
     "Pamatujte, že skutečné bohatství se neskrývá v majetku, ale v duši."_cp852,
 
     // Days 12..21, Thursday, lines 34..36
-    "Vaším úkolem je naučit se rozhodnosti a vytrvalosti"_cp852,
-    "a silou ducha překonávat všechny překážky a nezdary."_cp852,
+    "Naučte se rozhodnosti a vytrvalosti"_cp852,
+    "a silou ducha překonávejte všechny překážky a nezdary."_cp852,
     "",
 
     // Days 12..21, Friday, lines 37..39
     "Existuje neviditelné spojení mezi světem hmotným a duchovním."_cp852,
-    "Hledejte je, a až je najdete, udělejte z něj"_cp852,
+    "Hledejte ho, a až ho najdete, udělejte z něj"_cp852,
     "základ svého pohledu na život."_cp852,
 
     // Days 12..21, Saturday, lines 40..42
-    "Vaším úkolem je dělat vše pro to, aby bylo ve světě méně násilí"_cp852,
-    "a nesouladu mezi lidmi, nebo se aspoň pokusit pochopit,"_cp852,
+    "Dělejte vše pro to, aby bylo ve světě méně násilí"_cp852,
+    "a nesouladu mezi lidmi, nebo se aspoň pokuste pochopit,"_cp852,
     "kde mají své kořeny."_cp852,
 
     // Days 22..31, Sunday, lines 43..45
-    "Jste na zemi proto, abyste se naučil trpělivosti a porozumění"_cp852,
-    "pro ostatní lidi a s optimismem čelil všem starostem a útrapám života."_cp852,
+    "Na zemi se máte naučit trpělivosti a porozumění pro ostatní lidi"_cp852,
+    "a s optimismem čelit všem starostem a útrapám života."_cp852,
     "Svým klidem dodávejte sílu i druhým."_cp852,
 
     // Days 22..31, Monday, lines 46..48
-    "Vaším hlavním úkolem je rozvíjet velkorysost, šlechetnost"_cp852,
+    "Rozvíjejte především velkorysost, šlechetnost"_cp852,
     "a bratrské cítění ke všem lidem."_cp852,
     "Snažte se také méně lpět na penězích a hmotných věcech."_cp852,
 
     // Days 22..31, Tuesday, lines 49..51
-    "Splníte svůj úkol na zemi jen tehdy, když budete pomáhat"_cp852,
-    "starým lidem nebo malým dětem. Vaším posláním je naučit se"_cp852,
+    "Své poslání na zemi splníte jen tehdy, když budete pomáhat"_cp852,
+    "starým lidem nebo malým dětem. Naučte se proto"_cp852,
     "podávat pomocnou ruku těm, kdo jsou slabí a bezbranní."_cp852,
 
     // Days 22..31, Wednesday, lines 52..54
-    "Vaším úkolem je překonat v sobě žárlivost a předsudky."_cp852,
+    "Překonejte v sobě žárlivost a předsudky."_cp852,
     "Pochopte, že pramení ze strachu a sebelítosti, a naučte tomu"_cp852,
     "i druhé, s nimiž se v životě setkáte."_cp852,
 
     // Days 22..31, Thursday, lines 55..57
-    "Vaším úkolem je překonat své přílišné sebevědomí,"_cp852,
-    "nebo naopak sebepodceňování, a pomáhat i jiným vyrovnat se"_cp852,
+    "Překonejte své přílišné sebevědomí,"_cp852,
+    "nebo naopak sebepodceňování, a pomáhejte i jiným vyrovnat se"_cp852,
     "s podobnými slabostmi."_cp852,
 
     // Days 22..31, Friday, lines 58..60
-    "Jste na zemi proto, abyste se naučil být střízlivější"_cp852,
-    "v pohledu na sebe i na druhé a zvítězil nad svým egoismem."_cp852,
+    "Naučte se být střízlivější v pohledu na sebe i na druhé"_cp852,
+    "a zvítězte nad svým egoismem."_cp852,
     "Pomáhejte v tom i lidem kolem sebe, vlídně a bez zbytečného poučování."_cp852,
 
     // Days 22..31, Saturday, lines 61..63

@@ -29,7 +29,7 @@ inline constexpr std::array<std::string_view, 57> TraitLines = {
     "i kdyby šlo jen o zametání podlah."_cp852,
 
     // Odd places, keyIndex 2, lines 5..8
-    "Byl jste inkvizitorským, vynalézavým typem,"_cp852,
+    "Byl jste zvídavým, vynalézavým typem,"_cp852,
     "který se nořil do knih i do cizích životů a pátral v nich"_cp852,
     "až do nejmenších podrobností."_cp852,
     "Měl jste smysl pro drama a talent rozeného herce."_cp852,
@@ -65,7 +65,7 @@ inline constexpr std::array<std::string_view, 57> TraitLines = {
     "ale všichni si vážili vašeho intelektu."_cp852,
 
     // Even places, keyIndex 1, lines 29..32
-    "Byl jste stále progresivním typem."_cp852,
+    "Vždy jste smýšlel pokrokově."_cp852,
     "Ať jste žil nebo pracoval kdekoli,"_cp852,
     "usiloval jste o to, aby se věci měnily k lepšímu."_cp852,
     "Dokázal jste být aktivním vůdcem všech, kdo stáli za vámi."_cp852,
@@ -89,7 +89,7 @@ inline constexpr std::array<std::string_view, 57> TraitLines = {
     "Nechybělo vám odhodlání ani víra ve vlastní síly."_cp852,
 
     // Even places, keyIndex 5, lines 45..48
-    "Byl jste člověkem majícím od přírody talent jednat s lidmi."_cp852,
+    "Měl jste vrozený talent jednat s lidmi."_cp852,
     "Za všech okolností jste zůstával klidný a soustředěný"_cp852,
     "a vždy jste naplno využíval svých schopností."_cp852,
     "",
@@ -118,7 +118,7 @@ inline constexpr std::array<std::string_view, 57> WomansTraitLines = {
     "odpovědnost, i kdyby šlo jen o zametání podlah."_cp852,
 
     // Odd places, keyIndex 2, lines 5..8
-    "Byla jste inkvizitorskou, vynalézavou ženou,"_cp852,
+    "Byla jste zvídavou, vynalézavou ženou,"_cp852,
     "která se nořila do knih i do cizích životů a pátrala v nich"_cp852,
     "až do nejmenších podrobností."_cp852,
     "Měla jste smysl pro drama a talent rozené herečky."_cp852,
@@ -154,7 +154,7 @@ inline constexpr std::array<std::string_view, 57> WomansTraitLines = {
     "ale všichni si vážili vašeho intelektu."_cp852,
 
     // Even places, keyIndex 1, lines 29..32
-    "Byla jste stále progresivním typem."_cp852,
+    "Vždy jste smýšlela pokrokově."_cp852,
     "Ať jste žila nebo pracovala kdekoli,"_cp852,
     "usilovala jste o to, aby se věci měnily k lepšímu."_cp852,
     "Dokázala jste být aktivní vůdkyní všech, kdo stáli za vámi."_cp852,
@@ -178,7 +178,7 @@ inline constexpr std::array<std::string_view, 57> WomansTraitLines = {
     "Nechybělo vám odhodlání ani víra ve vlastní síly."_cp852,
 
     // Even places, keyIndex 5, lines 45..48
-    "Byla jste člověkem majícím od přírody talent jednat s lidmi."_cp852,
+    "Měla jste vrozený talent jednat s lidmi."_cp852,
     "Za všech okolností jste zůstávala klidná a soustředěná"_cp852,
     "a vždy jste naplno využívala svých schopností."_cp852,
     "",

@@ -30,7 +30,10 @@ std::string_view SelectPlace(const BirthRecord& birth) {
 }
 
 std::string_view SelectOccupation(const BirthRecord& birth) {
-  return (text::FullDiacritics() ? full::Occupations : Occupations)[birth.group][birth.keyIndex];
+  const auto& table = !text::FullDiacritics() ? Occupations
+                      : birth.isMale          ? full::Occupations
+                                              : full::WomansOccupations;
+  return table[birth.group][birth.keyIndex];
 }
 
 std::array<std::string_view, 4> SelectTraitLines(const BirthRecord& birth) {

@@ -2,7 +2,7 @@
 // Picks the texts of a completed birth record out of their tables: the weekday, the place and
 // the occupation, and the trait and task cells. Each comes from the tables of the writing in
 // force (text/code_page.h): the default ones, or in full Czech reckoning::full's, where a
-// woman's past life has character lines of its own.
+// woman's past life has occupations and character lines of its own.
 #pragma once
 
 #include <array>

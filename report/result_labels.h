@@ -2,7 +2,9 @@
 // The labels of the reading, worded once for the results screen and the printout, in both of
 // the program's writings (text/code_page.h). The screen places each label by column; the
 // printout puts its own indent before it and differs from the screen only where
-// print_results.cpp names the difference.
+// print_results.cpp names the difference. With every diacritic a label sets its colon as Czech
+// does, straight after the word, and the task heading stands alone above its passage; the name
+// and the date still start in one column.
 #pragma once
 
 #include <string_view>
@@ -26,9 +28,9 @@ struct BySex {
 // The results window's caption; the screen alone shows it.
 inline constexpr text::Wording kResultsCaption = {"   Vysledky pro zadanou osobu...   "_cp437,
                                                   "   Výsledky pro zadanou osobu...   "_cp852};
-inline constexpr text::Wording kNameLabel = {"Jméno osoby    : "_cp437, "Jméno osoby    : "_cp852};
+inline constexpr text::Wording kNameLabel = {"Jméno osoby    : "_cp437, "Jméno osoby:    "_cp852};
 inline constexpr text::Wording kBirthDateLabel = {"Datum narození : "_cp437,
-                                                  "Datum narození : "_cp852};
+                                                  "Datum narození: "_cp852};
 inline constexpr BySex kSexLabel = {
     {"V minulém zivote jste byl(a) MUZ!"_cp437, "V minulém životě jste byl MUŽ!"_cp852},
     {"V minulém zivote jste byl(a) ZENA!"_cp437, "V minulém životě jste byla ŽENA!"_cp852}};
@@ -36,13 +38,13 @@ inline constexpr BySex kBornLabel = {
     {"Narodil jste se v období kolem roku "_cp437, "Narodil jste se v období kolem roku "_cp852},
     {"Narodila jste se v období kolem roku "_cp437, "Narodila jste se v období kolem roku "_cp852}};
 inline constexpr BySex kPlaceHeading = {
-    {"Pobyval jste v místech :"_cp437, "Pobýval jste v místech :"_cp852},
-    {"Pobyvala jste v místech :"_cp437, "Pobývala jste v místech :"_cp852}};
+    {"Pobyval jste v místech :"_cp437, "Pobýval jste v místech:"_cp852},
+    {"Pobyvala jste v místech :"_cp437, "Pobývala jste v místech:"_cp852}};
 inline constexpr text::Wording kOccupationHeading = {"Vase zamestnání v minulém zivote :"_cp437,
-                                                     "Vaše zaměstnání v minulém životě :"_cp852};
+                                                     "Vaše povolání v minulém životě:"_cp852};
 inline constexpr text::Wording kTraitsHeading = {"Vase povaha v minulém zivote :"_cp437,
-                                                 "Vaše povaha v minulém životě :"_cp852};
+                                                 "Vaše povaha v minulém životě:"_cp852};
 inline constexpr text::Wording kTasksHeading = {"Vasím ukolem v tomto zivote je :"_cp437,
-                                                "Vaším úkolem v tomto životě je :"_cp852};
+                                                "Váš úkol v tomto životě:"_cp852};
 
 }  // namespace report

@@ -103,30 +103,30 @@ const std::string kRule = std::string(71, '-') + "\r\n";
 // 17.11.1989: a man's past life, place 44, occupation (2, 5), trait lines 45..47 (48 is empty),
 // task lines 37..39.
 std::string ManOn17November1989() {
-  return "\r\n" + Line("         Jméno osoby    : Jiří Čermák") +
-         Line("         Datum narození : Pátek,  17.11.1989") + "\r\n" +
+  return "\r\n" + Line("         Jméno osoby:    Jiří Čermák") +
+         Line("         Datum narození: Pátek,  17.11.1989") + "\r\n" +
          Line("   V minulém životě jste byl MUŽ!") +
          Line("   Narodil jste se v období kolem roku 1525") +
-         Line("   Pobýval jste v místech : ") + Line("     Thajsko, Barma, Bangladéš") +
-         Line("   Vaše zaměstnání v minulém životě :") +
+         Line("   Pobýval jste v místech: ") + Line("     Thajsko, Barma, Bangladéš") +
+         Line("   Vaše povolání v minulém životě:") +
          Line("     Námořník, stavitel lodí, rybář, pirát") +
-         Line("   Vaše povaha v minulém životě :") + Indented(reckoning::full::TraitLines, 45, 47) +
-         Line("   Vaším úkolem v tomto životě je :") +
+         Line("   Vaše povaha v minulém životě:") + Indented(reckoning::full::TraitLines, 45, 47) +
+         Line("   Váš úkol v tomto životě:") +
          Indented(reckoning::full::TaskLines, 37, 39) + "\r\n" + kRule;
 }
 
 // 31.12.1989: a woman's, place 9, occupation (0, 1), her trait lines 1..4, task lines 43..45.
 std::string WomanOn31December1989() {
-  return "\r\n" + Line("         Jméno osoby    : Eva Žďárská") +
-         Line("         Datum narození : Neděle,  31.12.1989") + "\r\n" +
+  return "\r\n" + Line("         Jméno osoby:    Eva Žďárská") +
+         Line("         Datum narození: Neděle,  31.12.1989") + "\r\n" +
          Line("   V minulém životě jste byla ŽENA!") +
          Line("   Narodila jste se v období kolem roku 1850") +
-         Line("   Pobývala jste v místech : ") + Line("     Západní státy USA") +
-         Line("   Vaše zaměstnání v minulém životě :") +
-         Line("     Kopáč, horník, hledač drahých kamenů, zlata") +
-         Line("   Vaše povaha v minulém životě :") +
+         Line("   Pobývala jste v místech: ") + Line("     Západní státy USA") +
+         Line("   Vaše povolání v minulém životě:") +
+         Line("     Kopáčka, třídička rudy, hledačka drahých kamenů a zlata") +
+         Line("   Vaše povaha v minulém životě:") +
          Indented(reckoning::full::WomansTraitLines, 1, 4) +
-         Line("   Vaším úkolem v tomto životě je :") +
+         Line("   Váš úkol v tomto životě:") +
          Indented(reckoning::full::TaskLines, 43, 45) + "\r\n" + kRule;
 }
 

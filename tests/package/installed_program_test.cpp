@@ -387,6 +387,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "kalvimorena: neplatný přepínač -- „\\a“\n"
                   "Více informací získáte příkazem „kalvimorena --help“.\n"},
+        // An argument to an option that takes none, in a locale that LANG alone makes Czech.
+        CzechCase{"HelpWithArgument",
+                  {"--help=3"},
+                  StreamTarget::kTerminal,
+                  2,
+                  "",
+                  "kalvimorena: přepínač „--help“ nepřipouští argument\n"
+                  "Více informací získáte příkazem „kalvimorena --help“.\n",
+                  {"LC_ALL", "LANG=cs_CZ.UTF-8"}},
+        CzechCase{"DiacriticsWithArgument",
+                  {"--diacritics=1"},
+                  StreamTarget::kTerminal,
+                  2,
+                  "",
+                  "kalvimorena: přepínač „--diacritics“ nepřipouští argument\n"
+                  "Více informací získáte příkazem „kalvimorena --help“.\n",
+                  {"LC_ALL", "LANG=cs_CZ.UTF-8"}},
         CzechCase{"DateRetitling",
                   {"--reading", "\x1b]2;PWNED\a"},
                   StreamTarget::kTerminal,

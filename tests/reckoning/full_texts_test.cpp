@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The result texts in full Czech held against the default ones: the same words but for their
-// diacritics and a listed set of mends, a woman's character lines the man's in the feminine, and
-// every table of the shape and within the line lengths of its default namesake.
+// diacritics and a listed set of mends, a woman's character lines the man's in the feminine, her
+// occupations her own, and every table of the shape and within the line lengths of its default
+// namesake.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,8 @@ namespace full = reckoning::full;
 static_assert(std::is_same_v<decltype(full::WeekdayNames), decltype(reckoning::WeekdayNames)>);
 static_assert(std::is_same_v<decltype(full::Places), decltype(reckoning::Places)>);
 static_assert(std::is_same_v<decltype(full::Occupations), decltype(reckoning::Occupations)>);
+static_assert(
+    std::is_same_v<decltype(full::WomansOccupations), decltype(reckoning::Occupations)>);
 static_assert(std::is_same_v<decltype(full::TraitLines), decltype(reckoning::TraitLines)>);
 static_assert(std::is_same_v<decltype(full::WomansTraitLines), decltype(reckoning::TraitLines)>);
 static_assert(std::is_same_v<decltype(full::TaskLines), decltype(reckoning::TaskLines)>);
@@ -71,6 +74,7 @@ struct Table {
   std::string_view name;
   std::vector<std::string_view> full, standard;  // by the table's own index
   std::size_t longest;                           // the longest line the layout takes
+  int cellSize = 1;  // lines a passage: the character and task cells' lines, read as one
 };
 
 template <std::size_t N>
@@ -91,9 +95,10 @@ const std::vector<Table>& Tables() {
       {"weekdays", Entries(full::WeekdayNames), Entries(reckoning::WeekdayNames), 7},
       {"places", Entries(full::Places), Entries(reckoning::Places), 70},
       {"occupations", Flat(full::Occupations), Flat(reckoning::Occupations), 64},
-      {"traits", Entries(full::TraitLines), Entries(reckoning::TraitLines), 61},
-      {"woman's traits", Entries(full::WomansTraitLines), Entries(reckoning::TraitLines), 61},
-      {"tasks", Entries(full::TaskLines), Entries(reckoning::TaskLines), 70},
+      {"woman's occupations", Flat(full::WomansOccupations), Flat(reckoning::Occupations), 64},
+      {"traits", Entries(full::TraitLines), Entries(reckoning::TraitLines), 61, 4},
+      {"woman's traits", Entries(full::WomansTraitLines), Entries(reckoning::TraitLines), 61, 4},
+      {"tasks", Entries(full::TaskLines), Entries(reckoning::TaskLines), 70, 3},
   };
   return tables;
 }
@@ -101,7 +106,9 @@ const std::vector<Table>& Tables() {
 // ---- Full texts against the default ones ----
 
 // Where a full text says more than the default one does with diacritics: a misspelling mended,
-// a foreign name in its Czech form, a word the dictionary spells otherwise, a grammar mend.
+// a foreign name in its Czech form, a word the dictionary spells otherwise, a grammar mend, a
+// wording that reads as Czech is written. A character or task cell is read as one passage, its
+// lines joined, and named by its first line, so that a mend may break the cell anew.
 struct Mend {
   std::string_view table;
   int index;
@@ -119,6 +126,7 @@ constexpr Mend kMends[] = {
     {"places", 18, "Karelie", "Karélie"},
     {"places", 20, "Holadsko", "Holandsko"},
     {"places", 26, "Lichtensteinsko", "Lichtenštejnsko"},
+    {"places", 27, "státy", "spolkové země"},
     {"places", 46, "Taiwan", "Tchaj-wan"},
     {"places", 50, "Sev.", "Severní"},
     {"places", 50, "Hokkaido", "Hokkaidó"},
@@ -131,6 +139,7 @@ constexpr Mend kMends[] = {
     {"places", 57, "Shikoku", "Šikoku"},
     {"places", 57, "Kyushu", "Kjúšú"},
     {"places", 58, "Sudán", "Súdán"},
+    {"places", 59, "Afrika  (", "Afrika ("},
     {"places", 59, "Mosambigue", "Mosambik"},
     {"places", 61, "Burkina, Faso", "Burkina Faso"},
     {"places", 61, "Mauretanie", "Mauritánie"},
@@ -138,33 +147,85 @@ constexpr Mend kMends[] = {
     {"places", 62, "Melanézie", "Melanésie"},
     {"places", 64, "Ceylon", "Cejlon"},
     {"places", 65, "Ecuador", "Ekvádor"},
+    {"places", 67, "Tunis, Alzír", "Tunisko, Alžírsko"},
     {"places", 68, "Liberie", "Libérie"},
     {"places", 68, "Nigerie", "Nigérie"},
     {"places", 72, "Kirgizstán", "Kyrgyzstán"},
     {"places", 72, "Tadzikistán", "Tádžikistán"},
-    {"occupations", 8 * 0 + 3, "cepicár", "kloboučník"},
+    {"occupations", 8 * 0 + 1, "kamenu, zlata", "kamenů a zlata"},
     {"occupations", 8 * 0 + 4, "alchimista", "alchymista"},
     {"occupations", 8 * 2 + 1, "pasyr", "pastýř"},
     {"occupations", 8 * 3 + 2, "filosof", "filozof"},
-    {"occupations", 8 * 3 + 4, "medvedár", "kejklíř"},
-    {"traits", 29, "progresívním", "progresivním"},
-    {"traits", 45, "clovekem mající", "člověkem majícím"},
-    {"tasks", 43, "aby jste", "abyste"},
-    {"tasks", 58, "aby jste", "abyste"},
+    {"traits", 5, "inkvizitorskym", "zvídavým"},
+    {"traits", 29, "Byl jste stále progresívním typem", "Vždy jste smýšlel pokrokově"},
+    {"traits", 45, "Byl jste clovekem mající od prírody", "Měl jste vrozený"},
+    // The task cells start with the task itself, under a heading that names it, and speak to
+    // the reader without a word in the masculine.
+    {"tasks", 1, "Vasím úkolem je snazit se", "Snažte se"},
+    {"tasks", 7, "Vasím úkolem je rozvíjet", "Rozvíjejte"},
+    {"tasks", 7, "chápat je a pomáhat", "chápejte je a pomáhejte"},
+    {"tasks", 10, "Vasím úkolem je rozvíjet", "Rozvíjejte"},
+    {"tasks", 10, "sírit", "šiřte"},
+    {"tasks", 13, "Vasím úkolem je naucit se mít rád", "Naučte se milovat"},
+    {"tasks", 19, "Vasím úkolem je ucit se", "Učte se"},
+    {"tasks", 22, "Vasím úkolem je naucit se", "Naučte se"},
+    {"tasks", 25, "Vasím hlavním úkolem je udelat", "Především udělejte"},
+    {"tasks", 28, "Vasím úkolem je rozvíjení vasich vedomostí", "Rozvíjejte své vědomosti"},
+    {"tasks", 31, "Vasím úkolem je bezpodmínecne rozvíjet lásku", "Rozvíjejte bezpodmínečnou lásku"},
+    {"tasks", 31, "prenáset", "přenášejte"},
+    {"tasks", 34, "Vasím úkolem je naucit se", "Naučte se"},
+    {"tasks", 34, "prekonávat", "překonávejte"},
+    {"tasks", 37, "Hledejte je, a az je najdete", "Hledejte ho, a až ho najdete"},
+    {"tasks", 40, "Vasím úkolem je delat", "Dělejte"},
+    {"tasks", 40, "pokusit", "pokuste"},
+    {"tasks", 43, "Jste na zemi proto, aby jste se naucil", "Na zemi se máte naučit"},
+    {"tasks", 43, "celil", "čelit"},
+    {"tasks", 46, "Vasím hlavním úkolem je rozvíjet", "Rozvíjejte především"},
+    {"tasks", 49, "Splníte svuj úkol na zemi", "Své poslání na zemi splníte"},
+    {"tasks", 49, "Vasím posláním je naucit se", "Naučte se proto"},
+    {"tasks", 52, "Vasím úkolem je prekonat", "Překonejte"},
+    {"tasks", 55, "Vasím úkolem je prekonat", "Překonejte"},
+    {"tasks", 55, "a pomáhat", "a pomáhejte"},
+    {"tasks", 58, "Jste na zemi proto, aby jste se naucil", "Naučte se"},
+    {"tasks", 58, "zvítezil", "zvítězte"},
 };
+
+// The passage that starts at line `first` of a table: `cellSize` lines, the empty ones left
+// out and the others joined by blanks; `decode` reads each line as UTF-8.
+template <typename Decode>
+std::string CellText(const std::vector<std::string_view>& lines, std::size_t first, int cellSize,
+                     Decode decode) {
+  std::string passage;
+  for (int s = 0; s < cellSize; ++s) {
+    const std::string_view line = lines[first + s];
+    if (line.empty()) continue;
+    if (!passage.empty()) passage += ' ';
+    passage += decode(line);
+  }
+  return passage;
+}
+
+// The first line of each passage: every entry, or the first line of every cell.
+std::vector<std::size_t> CellStarts(const Table& t) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = t.cellSize == 1 ? 0 : 1; i + t.cellSize <= t.full.size(); i += t.cellSize)
+    starts.push_back(i);
+  return starts;
+}
 
 TEST(FullTexts, AreTheDefaultTextsWithTheirDiacriticsButForTheListedMends) {
   for (const Table& t : Tables()) {
-    if (t.name == "woman's traits") continue;  // held against the man's lines below
-    for (std::size_t i = 0; i < t.full.size(); ++i) {
-      std::string expected = FromDefault(t.standard[i]);
+    // A woman's texts are held against the man's below.
+    if (t.name == "woman's traits" || t.name == "woman's occupations") continue;
+    for (const std::size_t i : CellStarts(t)) {
+      std::string expected = CellText(t.standard, i, t.cellSize, FromDefault);
       for (const Mend& m : kMends) {
         if (m.table != t.name || m.index != static_cast<int>(i)) continue;
         const std::size_t at = expected.find(m.standard);
         ASSERT_NE(at, std::string::npos) << t.name << " " << i << ": no " << m.standard;
         expected.replace(at, m.standard.size(), Stripped(m.full));
       }
-      EXPECT_EQ(Stripped(FromFull(t.full[i])), expected) << t.name << " " << i;
+      EXPECT_EQ(Stripped(CellText(t.full, i, t.cellSize, FromFull)), expected) << t.name << " " << i;
     }
   }
 }
@@ -174,7 +235,7 @@ TEST(FullTexts, HoldEveryMendAsListed) {
   for (const Mend& m : kMends) {
     for (const Table& t : Tables()) {
       if (t.name == m.table) {
-        EXPECT_NE(FromFull(t.full[m.index]).find(m.full), std::string::npos)
+        EXPECT_NE(CellText(t.full, m.index, t.cellSize, FromFull).find(m.full), std::string::npos)
             << m.table << " " << m.index << ": " << m.full;
       }
     }
@@ -185,14 +246,7 @@ TEST(FullTexts, HoldEveryMendAsListed) {
 
 // One cell's words, its non-empty lines joined by blanks.
 std::string Passage(const std::array<std::string_view, 57>& lines, int cell) {
-  std::string passage;
-  for (int s = 1; s <= 4; ++s) {
-    const std::string_view line = lines[4 * cell + s];
-    if (line.empty()) continue;
-    if (!passage.empty()) passage += ' ';
-    passage += FromFull(line);
-  }
-  return passage;
+  return CellText(Entries(lines), 4 * cell + 1, 4, FromFull);
 }
 
 // Every past participle of the man's text (Byl, uměl, plánoval: the words ending in "l" but
@@ -225,9 +279,7 @@ struct Agreement {
 constexpr Agreement kAgreements[] = {
     {0, "rád", "ráda"},
     {0, "vůdce nebo ten, kdo nesl", "vůdkyně nebo ta, která nesla"},
-    {1, "inkvizitorským, vynalézavým typem, který se nořil",
-     "inkvizitorskou, vynalézavou ženou, "
-     "která se nořila"},
+    {1, "zvídavým, vynalézavým typem, který se nořil", "zvídavou, vynalézavou ženou, která se nořila"},
     {1, "rozeného herce", "rozené herečky"},
     {2, "hledačem", "hledačkou"},
     {2, "idealistou", "idealistkou"},
@@ -260,6 +312,53 @@ TEST(WomansTraitLines, AreTheMansCellsWithTheWordsThatSpeakOfHerInTheFeminine) {
       expected.replace(at, a.man.size(), a.woman);
     }
     EXPECT_EQ(Passage(full::WomansTraitLines, cell), FeminineParticiples(expected));
+  }
+}
+
+// ---- A woman's occupations ----
+
+// The trades of an occupation line, as its commas part them, the first letter in lower case.
+std::vector<std::string> Trades(std::string_view cp852) {
+  std::vector<std::string> trades;
+  std::string line = FromFull(cp852);
+  for (std::size_t start = 0; start <= line.size();) {
+    std::size_t end = line.find(", ", start);
+    if (end == std::string::npos) end = line.size();
+    trades.push_back(line.substr(start, end - start));
+    start = end + 2;
+  }
+  std::string& first = trades.front();
+  const text::Utf8Character initial = text::DecodeUtf8At(first, 0);
+  const std::u32string_view kUpper = U"ABCDEFGHIJKLMNOPQRSTUVWXYZÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ";
+  const std::u32string_view kLower = U"abcdefghijklmnopqrstuvwxyzáčďéěíňóřšťúůýž";
+  std::string lower;
+  testing_support::AppendUtf8(lower, kLower[kUpper.find(initial.code)]);
+  first.replace(0, initial.length, lower);
+  return trades;
+}
+
+// Her line names none of his trades, and starts with a woman: its first word has a feminine
+// ending (Švadlena, Hostinská, Kopáčka, Kouzelnice, Bojovnice, Selka, Jeptiška ...). What a
+// builder builds is no trade: her line lists the same.
+TEST(WomansOccupations, NameNoneOfTheMansTradesAndStartWithAWoman) {
+  const std::vector<std::string_view> his = Flat(full::Occupations);
+  const std::vector<std::string_view> hers = Flat(full::WomansOccupations);
+  constexpr std::string_view kFeminine[] = {"ka", "ice", "yně", "ná", "ská", "na", "ve", "še"};
+  constexpr std::string_view kBuilt[] = {"chrámů", "cest", "mostů"};
+  for (std::size_t i = 0; i < his.size(); ++i) {
+    if (his[i].empty()) continue;
+    SCOPED_TRACE("group " + std::to_string(i / 8) + ", key index " + std::to_string(i % 8) +
+                 ": " + FromFull(hers[i]));
+    EXPECT_NE(hers[i], his[i]);
+    const std::vector<std::string> herTrades = Trades(hers[i]);
+    for (const std::string& trade : Trades(his[i])) {
+      if (std::find(std::begin(kBuilt), std::end(kBuilt), trade) != std::end(kBuilt)) continue;
+      EXPECT_EQ(std::find(herTrades.begin(), herTrades.end(), trade), herTrades.end()) << trade;
+    }
+    const std::string first = herTrades.front().substr(0, herTrades.front().find(' '));
+    EXPECT_TRUE(std::any_of(std::begin(kFeminine), std::end(kFeminine),
+                            [&](std::string_view ending) { return first.ends_with(ending); }))
+        << first;
   }
 }
 
