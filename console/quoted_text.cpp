@@ -11,17 +11,14 @@ namespace console {
 
 namespace {
 
-// How many bytes of the text at `at` are one printable character of UTF-8; 0 where none is.
+// How many bytes of the text at `at` are one printable character of UTF-8; 0 where none is
+// (the decoder takes no overlong form, surrogate or code point past U+10FFFF, which a terminal
+// shows as it likes).
 std::size_t PrintableUtf8(std::string_view text, std::size_t at) {
   const text::Utf8Character character = text::DecodeUtf8At(text, at);
   const char32_t code = character.code;
   if (character.length == 0) return 0;
   if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return 0;  // C0, DEL, C1
-  // Forms a decoder refuses, which a terminal shows as it likes.
-  const bool overlong = (character.length == 2 && code < 0x80) ||
-                        (character.length == 3 && code < 0x800) ||
-                        (character.length == 4 && code < 0x10000);
-  if (overlong || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) return 0;
   return character.length;
 }
 

@@ -3,6 +3,8 @@
 // codes a PC keyboard gives.
 #include "keys/key_decoder.h"
 
+#include "keys/typed_text.h"
+
 namespace keys {
 
 namespace {
@@ -364,20 +366,21 @@ void KeyDecoder::DecodeStringEscape(std::uint8_t byte) {
 // ---- UTF-8 ----
 
 void KeyDecoder::StartUtf8(std::uint8_t lead) {
-  // A stray continuation byte or one that never leads is dropped.
+  // A stray continuation byte or one that never leads is dropped. (An ASCII byte never comes
+  // here.)
   if (utf8_.Start(lead)) state_ = State::kUtf8;
 }
 
 void KeyDecoder::DecodeUtf8(std::uint8_t byte) {
   switch (utf8_.Next(byte)) {
-    case Utf8Assembler::Step::kMore:
+    case text::Utf8Decoder::Step::kMore:
       return;
-    case Utf8Assembler::Step::kMalformed:
+    case text::Utf8Decoder::Step::kMalformed:
       // What came so far is dropped and the byte read afresh.
       state_ = State::kGround;
       Decode(byte);
       return;
-    case Utf8Assembler::Step::kComplete:
+    case text::Utf8Decoder::Step::kComplete:
       state_ = State::kGround;
       if (const int character = TypedCharacter(utf8_.CodePoint()); character >= 0) {
         PushCode(static_cast<std::uint8_t>(character));

@@ -36,7 +36,7 @@
 #include <cstdint>
 
 #include "keys/key_table.h"
-#include "keys/typed_text.h"
+#include "text/utf8.h"
 
 namespace keys {
 
@@ -119,7 +119,7 @@ class KeyDecoder {
   bool intermediateSeen_ = false;
 
   // The typed character being put together from UTF-8.
-  Utf8Assembler utf8_;
+  text::Utf8Decoder utf8_;
 
   // X10 mouse report: payload characters still to come, and continuation bytes of the one
   // being read (mode 1005 sends positions past 95 as two-byte UTF-8).

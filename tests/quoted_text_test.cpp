@@ -24,5 +24,22 @@ TEST(Quoted, ATextThatFitsIsWhole) {
   EXPECT_EQ(Quoted("").text, std::string());
 }
 
+// In a UTF-8 locale (the tests' C locale keeps UTF-8) a whole character stays as it is; the bytes
+// of a form no strict decoder takes are escaped one by one.
+TEST(Quoted, InUtf8OnlyStrictFormsStayCharacters) {
+  const struct {
+    std::string text;
+    std::string quoted;
+  } cases[] = {
+      {"Ži\xC5\x99\xF0\x9F\x98\x80", "Ži\xC5\x99\xF0\x9F\x98\x80"},
+      {"\xC0\xAF", "\\300\\257"},                               // overlong "/"
+      {"\xE0\x80\xAF", "\\340\\200\\257"},                    // overlong "/"
+      {"\xED\xA0\x80", "\\355\\240\\200"},                    // a surrogate
+      {"\xF4\x90\x80\x80", "\\364\\220\\200\\200"},         // past U+10FFFF
+      {"\xC2\x9B", "\\302\\233"},                               // a C1 control
+  };
+  for (const auto& c : cases) EXPECT_EQ(Quoted(c.text).text, c.quoted) << c.text;
+}
+
 }  // namespace
 }  // namespace console
