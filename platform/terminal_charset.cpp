@@ -1,24 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/terminal_charset.h"
 
-#include <cstring>
-
 #include "platform/line_drawing.h"
 #include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace platform {
 
 namespace {
 
 Glyph glyphs[256];
-
-Glyph GlyphFrom(const EncodedCharacter& encoded) {
-  Glyph glyph;
-  if (encoded.length == 0 || encoded.length > sizeof glyph.bytes) return glyph;
-  glyph.length = encoded.length;
-  std::memcpy(glyph.bytes, encoded.bytes, encoded.length);
-  return glyph;
-}
 
 }  // namespace
 
@@ -28,7 +19,7 @@ const Glyph* TerminalGlyphs(CharsetEncoder& encoder, std::string_view acsc) {
   const char32_t* characters = text::CellCharacters();
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t code = characters[byte];
-    Glyph glyph = GlyphFrom(encoder.EncodeAlone(code));
+    Glyph glyph = {encoder.EncodeAlone(code)};
     if (glyph.length == 0) {
       if (const LineDrawingGlyph piece = LineDrawingFor(code, acsc); piece.byte != 0) {
         glyph.length = 1;
@@ -36,8 +27,8 @@ const Glyph* TerminalGlyphs(CharsetEncoder& encoder, std::string_view acsc) {
         glyph.bytes[0] = piece.byte;
       }
     }
-    if (glyph.length == 0) glyph = GlyphFrom(encoder.EncodeOrSubstituteAlone(code));
-    if (glyph.length == 0) glyph = {1, false, {'?'}};
+    if (glyph.length == 0) glyph = {encoder.EncodeOrSubstituteAlone(code)};
+    if (glyph.length == 0) glyph = {text::EncodeUtf8(U'?')};
     glyphs[byte] = glyph;
   }
   return glyphs;

@@ -104,8 +104,10 @@ TEST(CharsetEncoder, AStatefulSetIsBroughtBackToItsInitialState) {
 TEST(CharsetEncoder, ALetterHeldBackComesWithTheNextCharacterOrAtTheEnd) {
   CharsetEncoder encoder;
   ASSERT_TRUE(encoder.Open("BIG5-HKSCS"));
-  const EncodedCharacter held = encoder.EncodeOrSubstitute(U'ê');
-  EXPECT_TRUE(held.taken);
+  bool taken = false;
+  const EncodedCharacter held = encoder.EncodeOrSubstitute(U'ê', &taken);
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(held.length, 0);
   std::string text = BytesOf(held);
   text += BytesOf(encoder.EncodeOrSubstitute(U'x'));
   text += BytesOf(encoder.EncodeOrSubstitute(U'ê'));

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/encoded_character.h"
+
 namespace text {
 
 // One character of UTF-8 put together byte by byte, as bytes come from a terminal (a
@@ -95,13 +97,8 @@ constexpr Utf8Character DecodeUtf8At(std::string_view text, std::size_t at) {
 }
 
 // The UTF-8 form of a character, 1..4 bytes.
-struct Utf8Bytes {
-  std::uint8_t length = 0;
-  char bytes[4] = {};
-};
-
-constexpr Utf8Bytes EncodeUtf8(char32_t code) {
-  Utf8Bytes out;
+constexpr EncodedCharacter EncodeUtf8(char32_t code) {
+  EncodedCharacter out;
   if (code < 0x80) {
     out.length = 1;
     out.bytes[0] = static_cast<char>(code);
