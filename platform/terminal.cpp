@@ -250,7 +250,8 @@ std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
     const std::size_t count = ReadBytes(typed, taken, timeoutMs);
     if (count == 0) return 0;
     // What came is all that was typed for now: a letter the set holds back in case a combining
-    // mark follows (CP1258) is a key already, echoed now rather than with the next key.
+    // mark follows (CP1258) is handed on now; the key decoder alone waits for a mark, for the
+    // escape timeout, and joins one that comes in the next read.
     std::size_t decoded = inputCharset_.Decode(typed, count, buffer, capacity);
     decoded += inputCharset_.Flush(buffer + decoded, capacity - decoded);
     // Nothing when all of it was the start of a character, or no character at all.

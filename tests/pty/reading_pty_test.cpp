@@ -81,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"LeadingZeros", "05.03.1900", "5\r3\r1900\rŘehoř Ňůžička\r", "Řehoř Ňůžička"},
         // A day past the month's end counts on; the name is cut to 80 as the form cuts it.
         ReadingCase{"LongNameLateDay", "31.2.1950", "31\r2\r1950\r" + kLongName + "\r", kLongName},
-        ReadingCase{"HyphenName", "1.1.1900", "1\r1\r1900\r-Jan\r", "-Jan"}),
+        ReadingCase{"HyphenName", "1.1.1900", "1\r1\r1900\r-Jan\r", "-Jan"},
+        // Each letter followed by its combining marks: the name composed.
+        ReadingCase{"DecomposedName", "17.11.1989", EntryKeys("Jiří Čermák"),
+                    "Jir\u030Ci\u0301 C\u030Cerma\u0301k"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- In the locale's character set ----
@@ -205,7 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         SwitchCase{"EnvironmentZero", kReading, {"KALVIMORENA_DIACRITICS=0"}, false},
         SwitchCase{"EnvironmentEmpty", kReading, {"KALVIMORENA_DIACRITICS="}, false},
-        SwitchCase{"Unset", kReading, {"KALVIMORENA_DIACRITICS"}, false}),
+        SwitchCase{"Unset", kReading, {"KALVIMORENA_DIACRITICS"}, false},
+        // The name in decomposed form, each letter followed by its combining marks.
+        SwitchCase{"OptionDecomposedName",
+                   {"--diacritics", "--reading", "17.11.1989", "Jir\u030Ci\u0301 C\u030Cerma\u0301k"},
+                   {"KALVIMORENA_DIACRITICS"},
+                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A Latin-2 locale gets the full reading in Latin-2, which has every Czech letter; the name
