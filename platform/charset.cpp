@@ -98,12 +98,6 @@ EncodedCharacter CharsetEncoder::EncodeAlone(char32_t code) {
   return Ended(character, taken);
 }
 
-EncodedCharacter CharsetEncoder::EncodeOrSubstituteAlone(char32_t code) {
-  bool taken = false;
-  EncodedCharacter character = EncodeOrSubstitute(code, &taken);
-  return Ended(character, taken);
-}
-
 EncodedCharacter CharsetEncoder::Ended(EncodedCharacter character, bool taken) {
   if (taken) {
     FinishInto(character);

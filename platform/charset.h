@@ -48,10 +48,8 @@ class CharsetEncoder {
   // The next text begins afresh; whatever was held back is dropped.
   void Reset();
   // A character as a text of its own, from the set's initial state back to it, as a glyph that
-  // may be sent anywhere: Encode or EncodeOrSubstitute, then Finish. No bytes where the set
-  // has neither the character nor a stand-in.
+  // may be sent anywhere: Encode, then Finish. No bytes where the set lacks the character.
   EncodedCharacter EncodeAlone(char32_t code);
-  EncodedCharacter EncodeOrSubstituteAlone(char32_t code);
 
  private:
   // The end of a text appended to `out`; false where it could not be written or does not fit.

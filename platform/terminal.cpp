@@ -152,13 +152,14 @@ void Terminal::Start() {
   Resized();
 }
 
-// Glyphs in the locale's character set; the line-drawing set, where the type lists one, for
-// the frame and shade glyphs it lacks. A set iconv cannot convert leaves UTF-8 in use.
+// Glyphs in the locale's character set, each one column wide by the locale's wcwidth; the
+// line-drawing set, where the type lists one, for the frame and shade glyphs it lacks or
+// counts two columns wide. A set iconv cannot convert leaves UTF-8 in use.
 void Terminal::UseCharset(const char* charset) {
   CharsetEncoder encoder;
   if (!encoder.Open(charset) || !inputCharset_.Open(charset)) return;
   lineDrawing_ = LookUpLineDrawing();
-  caps_.glyphs = TerminalGlyphs(encoder, lineDrawing_.pairs);
+  caps_.glyphs = TerminalGlyphs(encoder, lineDrawing_.pairs, &LocaleColumns);
   caps_.enterLineDrawing = lineDrawing_.enter;
   caps_.leaveLineDrawing = lineDrawing_.leave;
 }
