@@ -49,8 +49,9 @@ std::size_t Escape(unsigned char byte, char* out) {
 
 QuotedText Quoted(std::string_view text) {
   QuotedText quoted;
-  constexpr std::size_t kEnd = sizeof quoted.text - 4;  // room for "..." and the NUL
+  constexpr std::size_t kEnd = sizeof quoted.text - 4;  // room for the mark and the NUL
   const bool utf8 = LocaleCharset() == nullptr;
+  const std::string_view cut = utf8 ? "\u2026" : "...";
   std::size_t used = 0;
   for (std::size_t at = 0; at < text.size();) {
     char piece[8];
@@ -73,7 +74,7 @@ QuotedText Quoted(std::string_view text) {
       length = Escape(byte, piece);
     }
     if (used + length > kEnd) {
-      for (const char dot : {'.', '.', '.'}) quoted.text[used++] = dot;
+      for (const char mark : cut) quoted.text[used++] = mark;
       break;
     }
     for (std::size_t k = 0; k < length; ++k) quoted.text[used++] = piece[k];

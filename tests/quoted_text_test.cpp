@@ -10,16 +10,25 @@
 namespace console {
 namespace {
 
-// The room holds 1020 characters and the "..." that says the rest is left out.
+// The room holds 252 bytes and the mark that says the rest is left out, "…" in UTF-8 (the
+// tests' C locale keeps UTF-8).
 TEST(Quoted, ATextTooLongEndsAfterAWholeEscape) {
   std::string expected;
-  for (int i = 0; i < 255; ++i) expected += "\\033";
-  EXPECT_EQ(Quoted(std::string(600, '\x1b')).text, expected + "...");
-  EXPECT_EQ(Quoted("a" + std::string(600, '\x1b')).text, "a" + expected.substr(0, 1016) + "...");
+  for (int i = 0; i < 63; ++i) expected += "\\033";
+  EXPECT_EQ(Quoted(std::string(600, '\x1b')).text, expected + "…");
+  EXPECT_EQ(Quoted("a" + std::string(600, '\x1b')).text, "a" + expected.substr(0, 248) + "…");
+}
+
+// A character of several bytes is never cut: 126 of Ž fill 252 bytes.
+TEST(Quoted, ATextTooLongEndsAfterAWholeCharacter) {
+  std::string zs;
+  for (int i = 0; i < 1000; ++i) zs += "Ž";
+  EXPECT_EQ(Quoted(zs).text, zs.substr(0, 252) + "…");
+  EXPECT_EQ(Quoted("a" + zs).text, "a" + zs.substr(0, 250) + "…");
 }
 
 TEST(Quoted, ATextThatFitsIsWhole) {
-  const std::string text(1020, 'a');
+  const std::string text(console::kQuotedRoom - 4, 'a');
   EXPECT_EQ(Quoted(text).text, text);
   EXPECT_EQ(Quoted("").text, std::string());
 }

@@ -230,6 +230,78 @@ TEST(FullReading, InALatin2LocaleIsInLatin2) {
   EXPECT_EQ(session.StderrPipeText(), "");
 }
 
+// ---- A refused date, however long ----
+
+// Repeated to 131000 bytes, near the most one argument may hold.
+std::string Repeated(std::string_view piece, std::string_view after = "") {
+  std::string text;
+  while (text.size() + piece.size() + after.size() <= 131000) text += piece;
+  return text.append(after);
+}
+
+std::string Times(std::string_view piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+struct HugeDateCase {
+  const char* name;
+  std::string date;
+  std::vector<std::string> environment;
+  std::string refusal;  // standard error, whole
+};
+
+void PrintTo(const HugeDateCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class HugeDate : public ::testing::TestWithParam<HugeDateCase> {};
+
+// One line, the date quoted up to a bound, cut after a whole character and marked as cut, and
+// then what is wrong with it, in the messages' language and the locale's set.
+TEST_P(HugeDate, IsQuotedCutAndTheReasonFollows) {
+  const HugeDateCase& test = GetParam();
+  PtyOptions options = ProgramOptions(test.environment);
+  options.arguments = {"--reading", test.date};
+  options.stdoutTarget = StreamTarget::kPipe;
+  options.stderrTarget = StreamTarget::kPipe;
+  PtySession session(options);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(2));
+  EXPECT_EQ(session.StderrPipeText(), test.refusal);
+  EXPECT_EQ(session.StdoutPipeText(), "");
+}
+
+const std::vector<std::string> kCzechUtf8 = {"LOCPATH=" KALVIMORENA_TEST_LOCALES,
+                                             "LC_ALL=cs_CZ.UTF-8"};
+const std::vector<std::string> kCzechLatin2 = {"LOCPATH=" KALVIMORENA_TEST_LOCALES,
+                                               "LC_ALL=cs_CZ.ISO-8859-2"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, HugeDate,
+    ::testing::Values(
+        HugeDateCase{"Ones", Repeated("1"), {},
+                     "kalvimorena: invalid date '" + Times("1", 252) +
+                         "…': write it as DD.MM.YYYY, for example 17.11.1989\n"},
+        HugeDateCase{"OnesAsADay", Repeated("1", ".1.1950"), {},
+                     "kalvimorena: invalid date '" + Times("1", 252) +
+                         "…': the day must be from 1 to 31\n"},
+        HugeDateCase{"Zs", Repeated("Ž"), {},
+                     "kalvimorena: invalid date '" + Times("Ž", 126) +
+                         "…': write it as DD.MM.YYYY, for example 17.11.1989\n"},
+        HugeDateCase{"ZsInCzech", Repeated("Ž"), kCzechUtf8,
+                     "kalvimorena: neplatné datum „" + Times("Ž", 126) +
+                         "…“: zapište je ve tvaru DD.MM.RRRR, například 17.11.1989\n"},
+        HugeDateCase{"OnesAsADayInCzech", Repeated("1", ".1.1950"), kCzechUtf8,
+                     "kalvimorena: neplatné datum „" + Times("1", 252) +
+                         "…“: den musí být od 1 do 31\n"},
+        // In Latin-2 the mark is three dots, and the message is in Latin-2 (its quotation
+        // marks as the C library writes them there).
+        HugeDateCase{"OnesAsADayInLatin2", Repeated("1", ".1.1950"), kCzechLatin2,
+                     InCharset("ISO-8859-2", "kalvimorena: neplatné datum ,," + Times("1", 252) +
+                                                 "...\": den musí být od 1 do 31\n")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A reading that cannot be written says why, and fails.
 TEST(Reading, AFailedWriteIsReported) {
   PtyOptions options = ProgramOptions();
