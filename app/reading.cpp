@@ -31,6 +31,12 @@ constexpr DateField kDateFields[3] = {
 
 // The value of one field of the date; -1 when it is not a number of decimal digits. A value too
 // large for any field comes back as a large one, never wrapped round.
+//
+// This is narrower than the form's grammar on purpose. The form reads each field as a typed
+// number (console/line_input.cpp: an optional sign, then decimal digits or "$" and hex digits),
+// so it takes "$11" and "+17" as 17; a date on the command line is written as the results show
+// one, in digits, and "$11.11.1989" or "+17.11.1989" is refused as no number rather than read
+// in a form nobody writes a date in. Digits alone mean the same in both.
 int FieldValue(std::string_view text) {
   if (text.empty()) return -1;
   int value = 0;
@@ -41,8 +47,8 @@ int FieldValue(std::string_view text) {
   return value;
 }
 
-// Fills the record's date from `date`; false, with the fault reported, when the form would
-// refuse it.
+// Fills the record's date from `date`; false, with the fault reported, when it is not three
+// fields of digits separated by dots, or a field lies outside the range the form allows for it.
 bool TakeDate(const char* date) {
   std::string_view rest = date;
   // A refusal echoes the date quoted, so that a control character in it never reaches the

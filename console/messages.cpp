@@ -13,6 +13,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "console/quoted_text.h"
+
 #if !defined(KALVIMORENA_LOCALEDIR) || !defined(KALVIMORENA_LOCALEDIR_FROM_PROGRAM)
 #error "KALVIMORENA_LOCALEDIR and KALVIMORENA_LOCALEDIR_FROM_PROGRAM must be defined by the build"
 #endif
@@ -65,6 +67,7 @@ const char* Translated(const char* english) {
 
 void Complain(const char* englishFormat, ...) {
   char message[1024];
+  static_assert(sizeof message >= 3 * kQuotedRoom, "a quoted text and the longest wording fit");
   int length = std::snprintf(message, sizeof message, "%s: ", kProgramName);
   va_list arguments;
   va_start(arguments, englishFormat);
@@ -72,7 +75,8 @@ void Complain(const char* englishFormat, ...) {
                                   Translated(englishFormat), arguments);
   va_end(arguments);
   if (text > 0) length += text;
-  // A message cut short still ends its line.
+  // A message cut short still ends its line. None is: what they repeat from outside is quoted,
+  // and a quoted text is bounded (kQuotedRoom) far below the room.
   if (length > static_cast<int>(sizeof message) - 2) length = sizeof message - 2;
   message[length++] = '\n';
   [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, message, length);

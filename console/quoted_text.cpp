@@ -11,17 +11,14 @@ namespace console {
 
 namespace {
 
-// How many bytes of the text at `at` are one printable character of UTF-8; 0 where none is.
+// How many bytes of the text at `at` are one printable character of UTF-8; 0 where none is
+// (the decoder takes no overlong form, surrogate or code point past U+10FFFF, which a terminal
+// shows as it likes).
 std::size_t PrintableUtf8(std::string_view text, std::size_t at) {
   const text::Utf8Character character = text::DecodeUtf8At(text, at);
   const char32_t code = character.code;
   if (character.length == 0) return 0;
   if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return 0;  // C0, DEL, C1
-  // Forms a decoder refuses, which a terminal shows as it likes.
-  const bool overlong = (character.length == 2 && code < 0x80) ||
-                        (character.length == 3 && code < 0x800) ||
-                        (character.length == 4 && code < 0x10000);
-  if (overlong || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) return 0;
   return character.length;
 }
 
@@ -52,8 +49,9 @@ std::size_t Escape(unsigned char byte, char* out) {
 
 QuotedText Quoted(std::string_view text) {
   QuotedText quoted;
-  constexpr std::size_t kEnd = sizeof quoted.text - 4;  // room for "..." and the NUL
+  constexpr std::size_t kEnd = sizeof quoted.text - 4;  // room for the mark and the NUL
   const bool utf8 = LocaleCharset() == nullptr;
+  const std::string_view cut = utf8 ? "\u2026" : "...";
   std::size_t used = 0;
   for (std::size_t at = 0; at < text.size();) {
     char piece[8];
@@ -76,7 +74,7 @@ QuotedText Quoted(std::string_view text) {
       length = Escape(byte, piece);
     }
     if (used + length > kEnd) {
-      for (const char dot : {'.', '.', '.'}) quoted.text[used++] = dot;
+      for (const char mark : cut) quoted.text[used++] = mark;
       break;
     }
     for (std::size_t k = 0; k < length; ++k) quoted.text[used++] = piece[k];

@@ -3,6 +3,9 @@
 // codes a PC keyboard gives.
 #include "keys/key_decoder.h"
 
+#include "keys/typed_text.h"
+#include "text/composition.h"
+
 namespace keys {
 
 namespace {
@@ -34,6 +37,7 @@ void KeyDecoder::Feed(const std::uint8_t* bytes, std::size_t count) {
 void KeyDecoder::Flush() {
   switch (state_) {
     case State::kGround:
+      ReleaseLetter();  // no mark came for it
       return;
     case State::kEscape:
       ResolveDoubleEscape();
@@ -46,8 +50,12 @@ void KeyDecoder::Flush() {
       if (sequenceEmpty_) DeliverSingleByte(state_ == State::kCsi ? '[' : 'O', /*altPrefix=*/true);
       break;
     case State::kLinuxFKey:
-    case State::kUtf8:
       ResolveDoubleEscape();
+      break;
+    case State::kUtf8:
+      // The character cut short is dropped; a letter before it waited for a mark in vain.
+      ResolveDoubleEscape();
+      ReleaseLetter();
       break;
     case State::kStringStart:
       // Nothing came after ESC P (say): it was Alt-P.
@@ -66,7 +74,7 @@ void KeyDecoder::Flush() {
 int KeyDecoder::HoldTimeoutMs() const {
   switch (state_) {
     case State::kGround:
-      return -1;
+      return heldLetter_ != 0 ? kEscapeTimeoutMs : -1;
     case State::kEscape:
     case State::kUtf8:
       return kEscapeTimeoutMs;
@@ -178,13 +186,20 @@ void KeyDecoder::Decode(std::uint8_t byte) {
 }
 
 void KeyDecoder::DecodeGround(std::uint8_t byte) {
+  if (byte >= 0x80) {
+    StartUtf8(byte);  // perhaps a mark for the letter held
+    return;
+  }
+  if (text::TakesMarks(byte)) {
+    TypeCharacter(byte);
+    return;
+  }
+  ReleaseLetter();
   if (byte == kEscape) {
     state_ = State::kEscape;
     doubleEscape_ = false;
-  } else if (byte < 0x80) {
-    DeliverSingleByte(byte, /*altPrefix=*/false);
   } else {
-    StartUtf8(byte);
+    DeliverSingleByte(byte, /*altPrefix=*/false);
   }
 }
 
@@ -364,25 +379,61 @@ void KeyDecoder::DecodeStringEscape(std::uint8_t byte) {
 // ---- UTF-8 ----
 
 void KeyDecoder::StartUtf8(std::uint8_t lead) {
-  // A stray continuation byte or one that never leads is dropped.
-  if (utf8_.Start(lead)) state_ = State::kUtf8;
+  // A stray continuation byte or one that never leads is dropped. (An ASCII byte never comes
+  // here.)
+  if (utf8_.Start(lead)) {
+    state_ = State::kUtf8;
+  } else {
+    ReleaseLetter();
+  }
 }
 
 void KeyDecoder::DecodeUtf8(std::uint8_t byte) {
   switch (utf8_.Next(byte)) {
-    case Utf8Assembler::Step::kMore:
+    case text::Utf8Decoder::Step::kMore:
       return;
-    case Utf8Assembler::Step::kMalformed:
+    case text::Utf8Decoder::Step::kMalformed:
       // What came so far is dropped and the byte read afresh.
+      ReleaseLetter();
       state_ = State::kGround;
       Decode(byte);
       return;
-    case Utf8Assembler::Step::kComplete:
+    case text::Utf8Decoder::Step::kComplete:
       state_ = State::kGround;
-      if (const int character = TypedCharacter(utf8_.CodePoint()); character >= 0) {
-        PushCode(static_cast<std::uint8_t>(character));
-      }
+      TypeCharacter(utf8_.CodePoint());
       return;
+  }
+}
+
+// ---- Letters and their combining marks ----
+
+// A mark joins the letter held before it where the two have a composed form, and is dropped
+// otherwise (a letter keeps waiting for the marks after it); any other character ends the
+// wait. A letter that some mark composes with waits for its marks.
+void KeyDecoder::TypeCharacter(char32_t code) {
+  if (text::IsCombiningMark(code)) {
+    if (const char32_t composed = text::Composed(heldLetter_, code); composed != 0) {
+      heldLetter_ = composed;
+    }
+    return;
+  }
+  ReleaseLetter();
+  if (text::TakesMarks(code)) {
+    heldLetter_ = code;
+  } else {
+    PushCharacter(code);
+  }
+}
+
+void KeyDecoder::ReleaseLetter() {
+  if (heldLetter_ == 0) return;
+  PushCharacter(heldLetter_);
+  heldLetter_ = 0;
+}
+
+void KeyDecoder::PushCharacter(char32_t code) {
+  if (const int character = TypedCharacter(code); character >= 0) {
+    PushCode(static_cast<std::uint8_t>(character));
   }
 }
 

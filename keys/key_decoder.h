@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The bytes a terminal sends for key presses, turned into the codes of a PC keyboard.
 //
-// A key with a character comes as its code page 437 code; a key without one comes in two
-// parts, 0 and then its PC scan code. The terminal is read in raw mode with signals left on,
+// A key with a character comes as its code in the code page the cells hold (437, or 852 with
+// every diacritic); a key without one comes in two parts, 0 and then its PC scan code. The terminal is read in raw mode with signals left on,
 // so Ctrl-C and Ctrl-Z never arrive here as bytes.
 //
 // What the decoder makes of the less obvious inputs:
@@ -26,9 +26,14 @@
 //   strings of OSC (ESC ]), DCS (ESC P), APC (ESC _), PM (ESC ^) and SOS (ESC X) up to their
 //   terminator ST (ESC \), or BEL after an OSC, or CAN or SUB, which cancel them. An introducer
 //   with nothing after it within kSequenceTimeoutMs is Alt with its key (ESC P is Alt-P).
-// - Typed text is UTF-8. A character of code page 437 comes as its byte, a Latin letter that
-//   code page 437 lacks as its letter without the diacritic (ř as r), anything else and every
-//   malformed byte is dropped.
+// - Typed text is UTF-8. A character of the cells' code page comes as its byte, a Latin letter
+//   that the code page lacks as its letter without the diacritic (ř as r in code page 437),
+//   anything else and every malformed byte is dropped.
+// - A letter and the combining marks after it are one character, composed where Unicode has
+//   the composed form (text/composition.h: r and U+030C are ř); a mark with none, or with no
+//   letter before it, is dropped. A letter that some mark composes with waits for its marks
+//   kEscapeTimeoutMs, also into the next read, as a lone ESC waits: so a mark that comes in
+//   the next read still joins it.
 // - When the queue is full, further keys are dropped whole: a two-part key is never split.
 #pragma once
 
@@ -36,7 +41,7 @@
 #include <cstdint>
 
 #include "keys/key_table.h"
-#include "keys/typed_text.h"
+#include "text/utf8.h"
 
 namespace keys {
 
@@ -56,7 +61,8 @@ class KeyDecoder {
   // No byte followed within HoldTimeoutMs(): resolves what is held.
   void Flush();
   // How long to wait for the rest of what is held (kEscapeTimeoutMs or kSequenceTimeoutMs),
-  // calling Flush() when nothing comes; -1 when no sequence or character is incomplete.
+  // calling Flush() when nothing comes; -1 when no sequence or character is incomplete and no
+  // letter waits for its marks.
   int HoldTimeoutMs() const;
   // The next code, a two-part key as 0 and then its scan code. False when none is queued.
   bool Pop(std::uint8_t& code);
@@ -64,8 +70,8 @@ class KeyDecoder {
   void Reset();
 
   // Bytes give at most two codes each, counted together with the held bytes they complete: a
-  // read of 256 gives at most 512, and the three at most held over from the read before (ESC
-  // ESC [) add six.
+  // read of 256 gives at most 512, and what is held over from the read before adds at most six
+  // (ESC ESC [), a letter waiting for its marks one.
   static constexpr std::size_t kQueueCapacity = 512 + 8;
 
  private:
@@ -95,6 +101,9 @@ class KeyDecoder {
   void StartSequence(State state);
   void FinishSequence(std::uint8_t final);
   void StartUtf8(std::uint8_t lead);
+  void TypeCharacter(char32_t code);
+  void ReleaseLetter();
+  void PushCharacter(char32_t code);
 
   void DeliverKey(const KeyForm& form, int character, unsigned modifiers, bool altPrefix);
   void DeliverSingleByte(std::uint8_t byte, bool altPrefix);
@@ -119,7 +128,10 @@ class KeyDecoder {
   bool intermediateSeen_ = false;
 
   // The typed character being put together from UTF-8.
-  Utf8Assembler utf8_;
+  text::Utf8Decoder utf8_;
+  // The letter typed last, waiting for combining marks (composed with those come so far); 0
+  // when none waits. It always comes before whatever is held in the states above.
+  char32_t heldLetter_ = 0;
 
   // X10 mouse report: payload characters still to come, and continuation bytes of the one
   // being read (mode 1005 sends positions past 95 as two-byte UTF-8).

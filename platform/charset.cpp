@@ -16,17 +16,6 @@ namespace {
 constexpr const char* kCodePoints = "WCHAR_T";
 static_assert(sizeof(wchar_t) == sizeof(char32_t), "wide characters are 32-bit code points");
 
-// `more` after `character`; `more` taken decides. A form too long for the room is not taken.
-void Append(EncodedCharacter& character, const EncodedCharacter& more) {
-  if (character.length + more.length > sizeof character.bytes) {
-    character.taken = false;
-    return;
-  }
-  std::memcpy(character.bytes + character.length, more.bytes, more.length);
-  character.length = static_cast<std::uint8_t>(character.length + more.length);
-  character.taken = more.taken;
-}
-
 }  // namespace
 
 // ---- Into a named set ----
@@ -43,43 +32,60 @@ void CharsetEncoder::Close() {
   open_ = false;
 }
 
-EncodedCharacter CharsetEncoder::Encode(char32_t code) {
+EncodedCharacter CharsetEncoder::Encode(char32_t code, bool* taken) {
   EncodedCharacter out;
-  if (!IsOpen()) return out;
-  wchar_t wide = static_cast<wchar_t>(code);
-  char* in = reinterpret_cast<char*>(&wide);
-  std::size_t inLeft = sizeof wide;
-  char* at = out.bytes;
-  std::size_t room = sizeof out.bytes;
-  // A character the set lacks, or one whose form does not fit, is not taken; iconv leaves its
-  // shift state as it was before the character, but has written a character held back before.
-  out.taken = iconv(converter_, &in, &inLeft, &at, &room) != static_cast<std::size_t>(-1);
-  out.length = static_cast<std::uint8_t>(at - out.bytes);
+  bool converted = false;
+  if (IsOpen()) {
+    wchar_t wide = static_cast<wchar_t>(code);
+    char* in = reinterpret_cast<char*>(&wide);
+    std::size_t inLeft = sizeof wide;
+    char* at = out.bytes;
+    std::size_t room = sizeof out.bytes;
+    // A character the set lacks, or one whose form does not fit, is not taken; iconv leaves its
+    // shift state as it was before the character, but has written a character held back before.
+    converted = iconv(converter_, &in, &inLeft, &at, &room) != static_cast<std::size_t>(-1);
+    out.length = static_cast<std::uint8_t>(at - out.bytes);
+  }
+  if (taken != nullptr) *taken = converted;
   return out;
 }
 
-EncodedCharacter CharsetEncoder::EncodeOrSubstitute(char32_t code) {
+EncodedCharacter CharsetEncoder::EncodeOrSubstitute(char32_t code, bool* taken) {
   // What comes out of a character the set lacks is a character held back before it, which
   // the stand-in follows.
-  EncodedCharacter out = Encode(code);
-  if (out.taken) return out;
-  if (const char letter = text::BaseLetter(code); letter != 0) {
-    Append(out, Encode(static_cast<unsigned char>(letter)));
-    if (out.taken) return out;
+  bool converted = false;
+  EncodedCharacter out = Encode(code, &converted);
+  const auto standIn = [&](char32_t substitute) {
+    bool substituteTaken = false;
+    const EncodedCharacter form = Encode(substitute, &substituteTaken);
+    converted = out.Append(form) && substituteTaken;
+  };
+  if (!converted) {
+    if (const char letter = text::BaseLetter(code); letter != 0) {
+      standIn(static_cast<unsigned char>(letter));
+    }
   }
-  Append(out, Encode(U'?'));
+  if (!converted) standIn(U'?');
+  if (taken != nullptr) *taken = converted;
   return out;
 }
 
 EncodedCharacter CharsetEncoder::Finish() {
   EncodedCharacter out;
-  if (!IsOpen()) return out;
-  char* at = out.bytes;
-  std::size_t room = sizeof out.bytes;
-  out.taken = iconv(converter_, nullptr, nullptr, &at, &room) != static_cast<std::size_t>(-1);
-  out.length = static_cast<std::uint8_t>(at - out.bytes);
-  if (!out.taken) Reset();
+  FinishInto(out);
   return out;
+}
+
+bool CharsetEncoder::FinishInto(EncodedCharacter& out) {
+  if (!IsOpen()) return false;
+  EncodedCharacter end;
+  char* at = end.bytes;
+  std::size_t room = sizeof end.bytes;
+  const bool finished =
+      iconv(converter_, nullptr, nullptr, &at, &room) != static_cast<std::size_t>(-1);
+  end.length = static_cast<std::uint8_t>(at - end.bytes);
+  if (!finished) Reset();
+  return out.Append(end) && finished;
 }
 
 void CharsetEncoder::Reset() {
@@ -87,16 +93,14 @@ void CharsetEncoder::Reset() {
 }
 
 EncodedCharacter CharsetEncoder::EncodeAlone(char32_t code) {
-  return Ended(Encode(code));
+  bool taken = false;
+  EncodedCharacter character = Encode(code, &taken);
+  return Ended(character, taken);
 }
 
-EncodedCharacter CharsetEncoder::EncodeOrSubstituteAlone(char32_t code) {
-  return Ended(EncodeOrSubstitute(code));
-}
-
-EncodedCharacter CharsetEncoder::Ended(EncodedCharacter character) {
-  if (character.taken) {
-    Append(character, Finish());
+EncodedCharacter CharsetEncoder::Ended(EncodedCharacter character, bool taken) {
+  if (taken) {
+    FinishInto(character);
   } else {
     Reset();
     character.length = 0;

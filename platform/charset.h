@@ -9,32 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text/utf8.h"
+#include "text/encoded_character.h"
 
 namespace platform {
 
-// The longest form of one character kept: four bytes (UTF-8, GB18030) and room for the shift
-// sequence of a stateful set (ISO-2022-JP, say) before it.
-inline constexpr std::size_t kMaxCharacterBytes = 8;
-
-// The bytes a character (with any held back before it) comes to in a set.
-struct EncodedCharacter {
-  std::uint8_t length = 0;
-  // The set has the character. Its bytes may be still to come: a set that joins a letter with a
-  // combining mark after it (BIG5-HKSCS: ê and U+0304 are one character) holds the letter back
-  // and writes it with the next character or at the finish, and then the length is 0.
-  bool taken = false;
-  char bytes[kMaxCharacterBytes] = {};
-};
-
-constexpr EncodedCharacter EncodeUtf8(char32_t code) {
-  const text::Utf8Bytes utf8 = text::EncodeUtf8(code);
-  EncodedCharacter out;
-  out.taken = true;
-  out.length = utf8.length;
-  for (std::uint8_t i = 0; i < utf8.length; ++i) out.bytes[i] = utf8.bytes[i];
-  return out;
-}
+using text::EncodedCharacter;
+using text::kMaxCharacterBytes;
 
 // Unicode characters into a set named as iconv names it (ISO-8859-2, KOI8-R, CP437 ...).
 //
@@ -54,24 +34,28 @@ class CharsetEncoder {
   void Close();
   bool IsOpen() const { return open_; }
 
-  // The character's form in the set, after whatever was held back before it; not taken where
-  // the set lacks it (the bytes are then those of the held character alone).
-  EncodedCharacter Encode(char32_t code);
+  // The character's form in the set, after whatever was held back before it. `taken`, where
+  // given, says whether the set has the character (else the bytes are those of the held
+  // character alone). A set that joins a letter with a combining mark after it (BIG5-HKSCS: ê
+  // and U+0304 are one character) holds the letter back and writes it with the next character
+  // or at the finish: taken, and no bytes.
+  EncodedCharacter Encode(char32_t code, bool* taken = nullptr);
   // The character, else its letter without the diacritic, else "?", as the set writes them.
-  EncodedCharacter EncodeOrSubstitute(char32_t code);
+  EncodedCharacter EncodeOrSubstitute(char32_t code, bool* taken = nullptr);
   // The end of a text: the character held back, and what takes a stateful set back to its
   // initial state; nothing for most sets. The next text begins afresh (a new byte-order mark).
   EncodedCharacter Finish();
   // The next text begins afresh; whatever was held back is dropped.
   void Reset();
   // A character as a text of its own, from the set's initial state back to it, as a glyph that
-  // may be sent anywhere: Encode or EncodeOrSubstitute, then Finish.
+  // may be sent anywhere: Encode, then Finish. No bytes where the set lacks the character.
   EncodedCharacter EncodeAlone(char32_t code);
-  EncodedCharacter EncodeOrSubstituteAlone(char32_t code);
 
  private:
+  // The end of a text appended to `out`; false where it could not be written or does not fit.
+  bool FinishInto(EncodedCharacter& out);
   // The character with the text's end after it; nothing where it was not taken.
-  EncodedCharacter Ended(EncodedCharacter character);
+  EncodedCharacter Ended(EncodedCharacter character, bool taken);
 
   iconv_t converter_{};
   bool open_ = false;

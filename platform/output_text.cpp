@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ std::size_t EncodeOutputText(const std::uint8_t* text, std::size_t length, Chars
     const std::uint8_t byte = text[taken++];
     const char32_t code = byte < 0x20 || byte == 0x7F ? byte : characters[byte];
     const EncodedCharacter character =
-        encoder != nullptr ? encoder->EncodeOrSubstitute(code) : EncodeUtf8(code);
+        encoder != nullptr ? encoder->EncodeOrSubstitute(code) : text::EncodeUtf8(code);
     std::memcpy(out + stored, character.bytes, character.length);
     stored += character.length;
   }

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "platform/charset.h"
 #include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace platform {
 namespace {
@@ -22,10 +22,7 @@ constexpr int kRowBytes = console::kColumns * 2;
 constexpr std::array<Glyph, 256> Utf8Glyphs(const char32_t* characters) {
   std::array<Glyph, 256> glyphs{};
   for (int byte = 0; byte < 256; ++byte) {
-    // Every glyph of the code pages lies in the Basic Multilingual Plane: at most three bytes.
-    const EncodedCharacter utf8 = EncodeUtf8(characters[byte]);
-    glyphs[byte].length = utf8.length;
-    for (int i = 0; i < utf8.length; ++i) glyphs[byte].bytes[i] = utf8.bytes[i];
+    glyphs[byte] = {text::EncodeUtf8(characters[byte])};
   }
   return glyphs;
 }

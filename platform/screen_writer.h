@@ -13,15 +13,14 @@
 
 #include "console/screen_model.h"
 #include "text/cp437.h"
+#include "text/encoded_character.h"
 
 namespace platform {
 
-// How a cell's character is sent to a terminal that is not UTF-8: its bytes in the
-// terminal's character set, or in its line-drawing set (between smacs and rmacs).
-struct Glyph {
-  std::uint8_t length = 0;
+// How a cell's character is sent: its bytes in the terminal's character set, or in its
+// line-drawing set (between smacs and rmacs).
+struct Glyph : text::EncodedCharacter {
   bool lineDrawing = false;
-  char bytes[4] = {};
 };
 
 // What the writer may use; it sends only what terminfo lists for the type (sgr0, bold, blink,

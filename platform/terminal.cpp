@@ -155,13 +155,14 @@ void Terminal::Start() {
   Resized();
 }
 
-// Glyphs in the locale's character set; the line-drawing set, where the type lists one, for
-// the frame and shade glyphs it lacks. A set iconv cannot convert leaves UTF-8 in use.
+// Glyphs in the locale's character set, each one column wide by the locale's wcwidth; the
+// line-drawing set, where the type lists one, for the frame and shade glyphs it lacks or
+// counts two columns wide. A set iconv cannot convert leaves UTF-8 in use.
 void Terminal::UseCharset(const char* charset) {
   CharsetEncoder encoder;
   if (!encoder.Open(charset) || !inputCharset_.Open(charset)) return;
   lineDrawing_ = LookUpLineDrawing();
-  caps_.glyphs = TerminalGlyphs(encoder, lineDrawing_.pairs);
+  caps_.glyphs = TerminalGlyphs(encoder, lineDrawing_.pairs, &LocaleColumns);
   caps_.enterLineDrawing = lineDrawing_.enter;
   caps_.leaveLineDrawing = lineDrawing_.leave;
 }
@@ -259,7 +260,8 @@ std::size_t Terminal::ReadInput(std::uint8_t* buffer, std::size_t capacity, int 
     const std::size_t count = ReadBytes(typed, taken, timeoutMs);
     if (count == 0) return 0;
     // What came is all that was typed for now: a letter the set holds back in case a combining
-    // mark follows (CP1258) is a key already, echoed now rather than with the next key.
+    // mark follows (CP1258) is handed on now; the key decoder alone waits for a mark, for the
+    // escape timeout, and joins one that comes in the next read.
     std::size_t decoded = inputCharset_.Decode(typed, count, buffer, capacity);
     decoded += inputCharset_.Flush(buffer + decoded, capacity - decoded);
     // Nothing when all of it was the start of a character, or no character at all.

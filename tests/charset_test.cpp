@@ -104,8 +104,10 @@ TEST(CharsetEncoder, AStatefulSetIsBroughtBackToItsInitialState) {
 TEST(CharsetEncoder, ALetterHeldBackComesWithTheNextCharacterOrAtTheEnd) {
   CharsetEncoder encoder;
   ASSERT_TRUE(encoder.Open("BIG5-HKSCS"));
-  const EncodedCharacter held = encoder.EncodeOrSubstitute(U'ê');
-  EXPECT_TRUE(held.taken);
+  bool taken = false;
+  const EncodedCharacter held = encoder.EncodeOrSubstitute(U'ê', &taken);
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(held.length, 0);
   std::string text = BytesOf(held);
   text += BytesOf(encoder.EncodeOrSubstitute(U'x'));
   text += BytesOf(encoder.EncodeOrSubstitute(U'ê'));
@@ -290,6 +292,11 @@ std::uint8_t Byte(std::string_view cp437) {
   return static_cast<std::uint8_t>(cp437[0]);
 }
 
+// A terminal that counts every glyph one column wide, as every set in the C locale's tests has.
+int EveryGlyphOneColumn(std::string_view) {
+  return 1;
+}
+
 std::string GlyphBytes(const Glyph& glyph) {
   return (glyph.lineDrawing ? "acs " : "") + std::string(glyph.bytes, glyph.length);
 }
@@ -297,7 +304,7 @@ std::string GlyphBytes(const Glyph& glyph) {
 TEST(TerminalGlyphs, EachInTheSetThenLineDrawingThenItsLetterOrAQuestionMark) {
   CharsetEncoder latin2;
   ASSERT_TRUE(latin2.Open("ISO-8859-2"));
-  const Glyph* glyphs = TerminalGlyphs(latin2, kXtermPairs);
+  const Glyph* glyphs = TerminalGlyphs(latin2, kXtermPairs, EveryGlyphOneColumn);
   EXPECT_EQ(GlyphBytes(glyphs['A']), "A");
   EXPECT_EQ(GlyphBytes(glyphs[0x00]), " ");
   EXPECT_EQ(GlyphBytes(glyphs[Byte("é"_cp437)]), "\xE9");
@@ -308,14 +315,14 @@ TEST(TerminalGlyphs, EachInTheSetThenLineDrawingThenItsLetterOrAQuestionMark) {
   EXPECT_EQ(GlyphBytes(glyphs[0x01]), "?");  // ☺
 
   // No line-drawing set: ASCII stand-ins.
-  glyphs = TerminalGlyphs(latin2, "");
+  glyphs = TerminalGlyphs(latin2, "", EveryGlyphOneColumn);
   EXPECT_EQ(GlyphBytes(glyphs[Byte("╔"_cp437)]), "+");
   EXPECT_EQ(GlyphBytes(glyphs[Byte("═"_cp437)]), "=");
 
   // A set with the frame pieces of its own sends them, not the line-drawing set.
   CharsetEncoder koi8;
   ASSERT_TRUE(koi8.Open("KOI8-R"));
-  glyphs = TerminalGlyphs(koi8, kXtermPairs);
+  glyphs = TerminalGlyphs(koi8, kXtermPairs, EveryGlyphOneColumn);
   EXPECT_EQ(GlyphBytes(glyphs[Byte("═"_cp437)]), "\xA0");
   EXPECT_EQ(GlyphBytes(glyphs[Byte("é"_cp437)]), "e");
 }
@@ -324,7 +331,7 @@ TEST(TerminalGlyphs, EachInTheSetThenLineDrawingThenItsLetterOrAQuestionMark) {
 TEST(TerminalGlyphs, ALetterTheSetHoldsBackIsItsOwnGlyph) {
   CharsetEncoder big5;
   ASSERT_TRUE(big5.Open("BIG5-HKSCS"));
-  const Glyph* glyphs = TerminalGlyphs(big5, kXtermPairs);
+  const Glyph* glyphs = TerminalGlyphs(big5, kXtermPairs, EveryGlyphOneColumn);
   EXPECT_EQ(ReadableBytes(GlyphBytes(glyphs[0x88])), ReadableBytes("\x88\xA7"));  // ê
   EXPECT_EQ(GlyphBytes(glyphs[0x89]), "e");                                       // ë
   EXPECT_EQ(GlyphBytes(glyphs['A']), "A");

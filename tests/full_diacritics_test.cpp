@@ -272,6 +272,11 @@ TEST(FullTypedText, ANameTypedWithEveryCzechLetterIsKeptWhole) {
 
 // ---- Glyphs ----
 
+// A terminal that counts every glyph one column wide, as Latin-2 and KOI8-R do.
+int EveryGlyphOneColumn(std::string_view) {
+  return 1;
+}
+
 std::string GlyphBytes(const platform::Glyph& glyph) {
   return (glyph.lineDrawing ? "acs " : "") + std::string(glyph.bytes, glyph.length);
 }
@@ -286,7 +291,7 @@ TEST(FullGlyphs, InTheLocalesSetOrWithoutTheDiacritic) {
   FullDiacriticsMode full;
   platform::CharsetEncoder latin2;
   ASSERT_TRUE(latin2.Open("ISO-8859-2"));
-  const platform::Glyph* glyphs = platform::TerminalGlyphs(latin2, "llaa");
+  const platform::Glyph* glyphs = platform::TerminalGlyphs(latin2, "llaa", EveryGlyphOneColumn);
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("ř")]), InCharset("ISO-8859-2", "ř"));
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("Ů")]), InCharset("ISO-8859-2", "Ů"));
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("é")]), "\xE9");
@@ -295,7 +300,7 @@ TEST(FullGlyphs, InTheLocalesSetOrWithoutTheDiacritic) {
 
   platform::CharsetEncoder koi8;
   ASSERT_TRUE(koi8.Open("KOI8-R"));
-  glyphs = platform::TerminalGlyphs(koi8, "");
+  glyphs = platform::TerminalGlyphs(koi8, "", EveryGlyphOneColumn);
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("ř")]), "r");
   EXPECT_EQ(GlyphBytes(glyphs[Byte852("Č")]), "C");
 }

@@ -108,6 +108,24 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"€", {}}, KeyCase{"×", {}}, KeyCase{"Œ", {}}, KeyCase{"→", {}}, KeyCase{"😀", {}},
         KeyCase{"\u0085", {}}, KeyCase{"a€b", {'a', 'b'}}));
 
+// A letter and the combining marks after it are one character where Unicode composes them,
+// wherever the reads cut them; a mark that composes with nothing is dropped.
+INSTANTIATE_TEST_SUITE_P(
+    CombiningMarks, KeyDecoding,
+    ::testing::Values(
+        KeyCase{"e\u0301", {130}}, KeyCase{"A\u030A", {143}}, KeyCase{"n\u0303", {164}},
+        KeyCase{"r\u030C", {'r'}}, KeyCase{"C\u030C", {'C'}},
+        KeyCase{"Jir\u030Ci\u0301 C\u030Cerma\u0301k",
+                {'J', 'i', 'r', 161, ' ', 'C', 'e', 'r', 'm', 160, 'k'}},
+        KeyCase{"\u0301", {}}, KeyCase{"1\u0301", {'1'}}, KeyCase{"q\u0301", {'q'}},
+        KeyCase{"\u00E9\u0301", {130}},   // é takes no further mark
+        KeyCase{"e\u0301\u0301", {130}},  // nor does the é it composed
+        KeyCase{"e\u0323\u0301", {130}},  // a mark with no composed form is dropped
+        KeyCase{"a\u20D7", {'a'}},         // a mark past the combining block
+        KeyCase{"a\r\u0301", {'a', 13}}, KeyCase{"a\x1b[A", {'a', 0, 72}},
+        KeyCase{"a\x1b\u0301", {'a', 27}}, KeyCase{"a\xCC" "b", {'a', 'b'}},
+        KeyCase{"a\x80\u0301", {'a'}}, KeyCase{"ab", {'a', 'b'}}));
+
 INSTANTIATE_TEST_SUITE_P(
     MalformedUtf8Dropped, KeyDecoding,
     ::testing::Values(KeyCase{"\x80"
@@ -315,22 +333,28 @@ TEST(KeyDecoder, EscapeThenTimeoutIsEscapeAndWhatFollowsIsReadAfresh) {
   EXPECT_LT(decoder.HoldTimeoutMs(), 0);
   EXPECT_EQ(Drain(decoder), std::vector<int>{27});
   Feed(decoder, "[A");
-  EXPECT_EQ(Drain(decoder), (std::vector<int>{'[', 'A'}));
+  EXPECT_EQ(Drain(decoder), std::vector<int>{'['});
+  decoder.Flush();  // no mark came for the letter
+  EXPECT_EQ(Drain(decoder), std::vector<int>{'A'});
 }
 
 TEST(KeyDecoder, IntroducerThenTimeoutIsAltWithItsKey) {
   keys::KeyDecoder decoder;
   Feed(decoder, "\x1b[");
   decoder.Flush();
-  Feed(decoder, "A");
-  EXPECT_EQ(Drain(decoder), (std::vector<int>{0, 26, 'A'}));
+  Feed(decoder, "1");
+  EXPECT_EQ(Drain(decoder), (std::vector<int>{0, 26, '1'}));
 }
 
 TEST(KeyDecoder, AwaitsMoreOnlyWhileSomethingIsIncomplete) {
   const struct {
     std::string_view bytes;
     bool awaiting;
-  } cases[] = {{"a", false},
+  } cases[] = {{"1", false},
+               {"a", true},  // a letter waits for its marks
+               {"q", false},  // no mark composes with q
+               {"a\u0301", true},
+               {"a1", false},
                {"\x1b", true},
                {"\x1b[", true},
                {"\x1b[1;", true},
@@ -362,7 +386,9 @@ TEST(KeyDecoder, WaitsLongerOnceASequenceHasBegun) {
     std::string_view bytes;
     int timeout;
   } cases[] = {{"", -1},
-               {"a", -1},
+               {"1", -1},
+               {"a", kFast},
+               {"a\xCC", kFast},
                {"\x1b", kFast},
                {"\xC5", kFast},
                {"\x1b\x1b", kFast},
@@ -437,8 +463,8 @@ TEST(KeyDecoder, OverflowDropsWholeKeysAndNeverSplitsOne) {
     EXPECT_EQ(codes[i], 0);
     EXPECT_EQ(codes[i + 1], 3);
   }
-  Feed(decoder, "z");  // room again once drained
-  EXPECT_EQ(Drain(decoder), std::vector<int>{'z'});
+  Feed(decoder, "1");  // room again once drained
+  EXPECT_EQ(Drain(decoder), std::vector<int>{'1'});
 }
 
 // ---- Arbitrary bytes ----

@@ -6,7 +6,8 @@
 #
 #   cmake -DLOCALES_DIR=<folder> -P locales.cmake
 file(MAKE_DIRECTORY ${LOCALES_DIR})
-foreach(locale cs_CZ.ISO-8859-2 ru_RU.KOI8-R cs_CZ.UTF-8 vi_VN.CP1258 zh_HK.BIG5-HKSCS)
+foreach(locale cs_CZ.ISO-8859-2 ru_RU.KOI8-R cs_CZ.UTF-8 vi_VN.CP1258 zh_HK.BIG5-HKSCS zh_CN.GBK
+               zh_CN.GB18030 ja_JP.EUC-JP ko_KR.EUC-KR)
   string(REGEX MATCH "^[^.]+" source ${locale})
   string(REGEX REPLACE "^[^.]+\\." "" charmap ${locale})
   if(EXISTS ${LOCALES_DIR}/${locale}/LC_CTYPE)

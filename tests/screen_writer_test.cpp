@@ -249,7 +249,7 @@ TEST_F(WriterTest, FramePiecesGoInTheLineDrawingSetBetweenItsSwitches) {
   CharsetEncoder latin2;
   ASSERT_TRUE(latin2.Open("ISO-8859-2"));
   TerminalCaps caps = kSixteen;
-  caps.glyphs = TerminalGlyphs(latin2, "aallqq");
+  caps.glyphs = TerminalGlyphs(latin2, "aallqq", [](std::string_view) { return 1; });
   caps.enterLineDrawing = "\x1b(0";
   caps.leaveLineDrawing = "\x1b(B";
   writer.Configure(caps, 80, 25);

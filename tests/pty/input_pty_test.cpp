@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "pty/system_call_hold.h"
 #include "pty/terminal_output.h"
 #include "reckoning/birth_record.h"
+#include "support/code_page_mode.h"
 #include "support/entry_keys.h"
 
 namespace testing_support {
@@ -120,6 +122,33 @@ TEST(LongName, IsCutToEightyCharacters) {
   const std::vector<std::string> unlisted =
       UnlistedOutput(session.Output(), FactsOf("xterm-256color"), false);
   EXPECT_TRUE(unlisted.empty()) << DescribeUnlisted(unlisted);
+}
+
+// ---- A name in decomposed form ----
+
+// Each letter followed by its combining marks, typed as one burst and pasted: the screens show
+// the composed name, in the default and in full Czech.
+TEST(DecomposedName, TypedOrPastedShowsTheComposedName) {
+  const std::string composed = "Jiří Čermák";
+  const std::string decomposed = "Jir\u030Ci\u0301 C\u030Cerma\u0301k";
+  for (const bool full : {false, true}) {
+    for (const bool pasted : {false, true}) {
+      SCOPED_TRACE(std::string(full ? "full Czech, " : "default, ") + (pasted ? "pasted" : "typed"));
+      PrinterFileCleanup cleanup;
+      PtyOptions options = ProgramOptions();
+      if (full) options.arguments = {"--diacritics"};
+      std::optional<FullDiacriticsMode> mode;  // for the screens the model shows
+      if (full) mode.emplace();
+      PtySession session(options);
+      ASSERT_TRUE(ReachStage(session, Stage::kMenu));
+      session.Send("1");
+      session.Send(kExampleDateKeys);
+      session.Send(pasted ? "\x1b[200~" + decomposed + "\x1b[201~\r" : decomposed + "\r");
+      EXPECT_TRUE(WaitForScreen(session, ModelScreen({"1", EntryKeys(composed)})));
+      session.Send("\x03");
+      EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(255));
+    }
+  }
 }
 
 // ---- Input that is no key ----

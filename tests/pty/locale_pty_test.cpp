@@ -6,6 +6,10 @@
 // locale's set before it takes them, and the raw bytes are checked too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +21,7 @@
 #include "support/charset_text.h"
 #include "support/code_page_mode.h"
 #include "support/entry_keys.h"
+#include "support/readable_bytes.h"
 
 namespace testing_support {
 namespace {
@@ -112,6 +117,102 @@ TEST(LocaleEcho, ALetterTypedAloneIsEchoedAtOnce) {
   session.Send("m\r 0");
   EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
 }
+// ---- One cell, one column ----
+
+// The columns each glyph of `output` takes by wcwidth in the locale (LC_CTYPE set), and the
+// furthest column a run of them reaches after an absolute cursor position; control sequences,
+// the line-drawing set's switches and control bytes take none.
+struct OutputColumns {
+  int notOneColumn = 0;  // glyphs that take other than one column, or are no character
+  int furthest = 0;
+  std::string first;  // the first such glyph's bytes
+};
+
+OutputColumns ColumnsOf(std::string_view output) {
+  OutputColumns columns;
+  int column = 1;
+  for (std::size_t at = 0; at < output.size();) {
+    const auto byte = static_cast<unsigned char>(output[at]);
+    if (byte == 0x1B && at + 1 < output.size() && output[at + 1] == '[') {
+      std::size_t end = at + 2;
+      while (end < output.size() && !(output[end] >= 0x40 && output[end] <= 0x7E)) ++end;
+      const std::string_view sequence = output.substr(at + 2, end - at - 2);
+      if (end < output.size() && output[end] == 'H') {
+        const std::size_t semicolon = sequence.find(';');
+        column = semicolon == std::string_view::npos
+                     ? 1
+                     : std::atoi(std::string(sequence.substr(semicolon + 1)).c_str());
+      }
+      at = end + 1;
+    } else if (byte == 0x1B) {
+      // ESC ( 0, ESC ( B, ESC 7 and the like.
+      at += at + 1 < output.size() && (output[at + 1] == '(' || output[at + 1] == ')') ? 3 : 2;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      ++at;
+    } else {
+      std::mbstate_t state{};
+      wchar_t wide = 0;
+      const std::size_t length = std::mbrtowc(&wide, output.data() + at, output.size() - at, &state);
+      const bool whole = length > 0 && length <= output.size() - at;
+      const int width = whole ? wcwidth(wide) : -1;
+      if (width != 1 && columns.notOneColumn++ == 0) {
+        columns.first = std::string(output.substr(at, whole ? length : 1));
+      }
+      column += width > 0 ? width : 1;
+      columns.furthest = std::max(columns.furthest, column - 1);
+      at += whole ? length : 1;
+    }
+  }
+  return columns;
+}
+
+struct WideCase {
+  const char* locale;
+  const char* charset;
+};
+
+void PrintTo(const WideCase& test, std::ostream* out) {
+  *out << test.charset;
+}
+
+class WideLocaleTest : public ::testing::TestWithParam<WideCase> {
+ protected:
+  PrinterFileCleanup cleanup_;
+};
+
+// In the sets of East Asian locales, whose wcwidth counts the frame, the shade and accented
+// letters two columns wide, every glyph of the menu and the farewell takes one column, and no
+// row goes past column 80.
+TEST_P(WideLocaleTest, EveryGlyphTakesOneColumn) {
+  const WideCase& test = GetParam();
+  PtyOptions options = ProgramOptions({"LOCPATH=" KALVIMORENA_TEST_LOCALES, "LANG", "LC_CTYPE",
+                                       std::string("LC_ALL=") + test.locale,
+                                       "TERM=xterm-256color"});
+  options.terminalCharset = test.charset;
+  PtySession session(options);
+  ASSERT_TRUE(session.WaitForText("KALVIMORENA v2.2", kPatience));
+  session.Send("0");
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
+
+  setenv("LOCPATH", KALVIMORENA_TEST_LOCALES, 1);
+  ASSERT_NE(setlocale(LC_CTYPE, test.locale), nullptr);
+  const OutputColumns columns = ColumnsOf(session.Output());
+  setlocale(LC_CTYPE, "C");
+  EXPECT_EQ(columns.notOneColumn, 0) << "the first: " << ReadableBytes(columns.first);
+  EXPECT_EQ(columns.furthest, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(EastAsian, WideLocaleTest,
+                         ::testing::Values(WideCase{"zh_CN.GBK", "GBK"},
+                                           WideCase{"zh_CN.GB18030", "GB18030"},
+                                           WideCase{"ja_JP.EUC-JP", "EUC-JP"},
+                                           WideCase{"ko_KR.EUC-KR", "EUC-KR"}),
+                         [](const auto& info) {
+                           std::string name = info.param.charset;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
 const std::string kCzech = "čařbžcád";
 const std::string kCzechShown = "carbzcád";
 const std::string kCzechName = "Jiří Čermák Ťuňková Ůžasná";

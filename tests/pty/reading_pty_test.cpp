@@ -81,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"LeadingZeros", "05.03.1900", "5\r3\r1900\rŘehoř Ňůžička\r", "Řehoř Ňůžička"},
         // A day past the month's end counts on; the name is cut to 80 as the form cuts it.
         ReadingCase{"LongNameLateDay", "31.2.1950", "31\r2\r1950\r" + kLongName + "\r", kLongName},
-        ReadingCase{"HyphenName", "1.1.1900", "1\r1\r1900\r-Jan\r", "-Jan"}),
+        ReadingCase{"HyphenName", "1.1.1900", "1\r1\r1900\r-Jan\r", "-Jan"},
+        // Each letter followed by its combining marks: the name composed.
+        ReadingCase{"DecomposedName", "17.11.1989", EntryKeys("Jiří Čermák"),
+                    "Jir\u030Ci\u0301 C\u030Cerma\u0301k"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- In the locale's character set ----
@@ -205,7 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         SwitchCase{"EnvironmentZero", kReading, {"KALVIMORENA_DIACRITICS=0"}, false},
         SwitchCase{"EnvironmentEmpty", kReading, {"KALVIMORENA_DIACRITICS="}, false},
-        SwitchCase{"Unset", kReading, {"KALVIMORENA_DIACRITICS"}, false}),
+        SwitchCase{"Unset", kReading, {"KALVIMORENA_DIACRITICS"}, false},
+        // The name in decomposed form, each letter followed by its combining marks.
+        SwitchCase{"OptionDecomposedName",
+                   {"--diacritics", "--reading", "17.11.1989", "Jir\u030Ci\u0301 C\u030Cerma\u0301k"},
+                   {"KALVIMORENA_DIACRITICS"},
+                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A Latin-2 locale gets the full reading in Latin-2, which has every Czech letter; the name
@@ -221,6 +229,78 @@ TEST(FullReading, InALatin2LocaleIsInLatin2) {
   EXPECT_EQ(session.StdoutPipeText(), InCharset("ISO-8859-2", ReadingOf17November1989(true)));
   EXPECT_EQ(session.StderrPipeText(), "");
 }
+
+// ---- A refused date, however long ----
+
+// Repeated to 131000 bytes, near the most one argument may hold.
+std::string Repeated(std::string_view piece, std::string_view after = "") {
+  std::string text;
+  while (text.size() + piece.size() + after.size() <= 131000) text += piece;
+  return text.append(after);
+}
+
+std::string Times(std::string_view piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+struct HugeDateCase {
+  const char* name;
+  std::string date;
+  std::vector<std::string> environment;
+  std::string refusal;  // standard error, whole
+};
+
+void PrintTo(const HugeDateCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class HugeDate : public ::testing::TestWithParam<HugeDateCase> {};
+
+// One line, the date quoted up to a bound, cut after a whole character and marked as cut, and
+// then what is wrong with it, in the messages' language and the locale's set.
+TEST_P(HugeDate, IsQuotedCutAndTheReasonFollows) {
+  const HugeDateCase& test = GetParam();
+  PtyOptions options = ProgramOptions(test.environment);
+  options.arguments = {"--reading", test.date};
+  options.stdoutTarget = StreamTarget::kPipe;
+  options.stderrTarget = StreamTarget::kPipe;
+  PtySession session(options);
+  EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(2));
+  EXPECT_EQ(session.StderrPipeText(), test.refusal);
+  EXPECT_EQ(session.StdoutPipeText(), "");
+}
+
+const std::vector<std::string> kCzechUtf8 = {"LOCPATH=" KALVIMORENA_TEST_LOCALES,
+                                             "LC_ALL=cs_CZ.UTF-8"};
+const std::vector<std::string> kCzechLatin2 = {"LOCPATH=" KALVIMORENA_TEST_LOCALES,
+                                               "LC_ALL=cs_CZ.ISO-8859-2"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, HugeDate,
+    ::testing::Values(
+        HugeDateCase{"Ones", Repeated("1"), {},
+                     "kalvimorena: invalid date '" + Times("1", 252) +
+                         "…': write it as DD.MM.YYYY, for example 17.11.1989\n"},
+        HugeDateCase{"OnesAsADay", Repeated("1", ".1.1950"), {},
+                     "kalvimorena: invalid date '" + Times("1", 252) +
+                         "…': the day must be from 1 to 31\n"},
+        HugeDateCase{"Zs", Repeated("Ž"), {},
+                     "kalvimorena: invalid date '" + Times("Ž", 126) +
+                         "…': write it as DD.MM.YYYY, for example 17.11.1989\n"},
+        HugeDateCase{"ZsInCzech", Repeated("Ž"), kCzechUtf8,
+                     "kalvimorena: neplatné datum „" + Times("Ž", 126) +
+                         "…“: zapište je ve tvaru DD.MM.RRRR, například 17.11.1989\n"},
+        HugeDateCase{"OnesAsADayInCzech", Repeated("1", ".1.1950"), kCzechUtf8,
+                     "kalvimorena: neplatné datum „" + Times("1", 252) +
+                         "…“: den musí být od 1 do 31\n"},
+        // In Latin-2 the mark is three dots, and the message is in Latin-2 (its quotation
+        // marks as the C library writes them there).
+        HugeDateCase{"OnesAsADayInLatin2", Repeated("1", ".1.1950"), kCzechLatin2,
+                     InCharset("ISO-8859-2", "kalvimorena: neplatné datum ,," + Times("1", 252) +
+                                                 "...\": den musí být od 1 do 31\n")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A reading that cannot be written says why, and fails.
 TEST(Reading, AFailedWriteIsReported) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/scripted_host.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "app/main_menu.h"
@@ -10,7 +12,13 @@
 namespace testing_support {
 
 void ScriptedHost::Type(std::string_view burst) {
-  if (!burst.empty()) bursts_.emplace_back(burst);
+  TypeInReads(burst, SIZE_MAX);
+}
+
+void ScriptedHost::TypeInReads(std::string_view bytes, std::size_t readSize) {
+  if (bytes.empty()) return;
+  bursts_.emplace_back(bytes);
+  readSizes_.push_back(readSize);
 }
 
 void ScriptedHost::TypeSlowly(std::string_view bytes) {
@@ -32,12 +40,13 @@ std::size_t ScriptedHost::ReadInput(std::uint8_t* buffer, std::size_t capacity, 
     throw KeysRanOut{};
   }
   std::string& burst = bursts_.front();
-  const std::size_t count = burst.size() < capacity ? burst.size() : capacity;
+  const std::size_t count = std::min({burst.size(), capacity, readSizes_.front()});
   std::memcpy(buffer, burst.data(), count);
   burst.erase(0, count);
   bytesRead += count;
   if (burst.empty()) {
     bursts_.pop_front();
+    readSizes_.pop_front();
     pausePending_ = true;
   }
   return count;

@@ -32,6 +32,9 @@ class ScriptedHost : public console::Host {
   void Type(std::string_view burst);
   // Each byte a burst of its own, as a person typing.
   void TypeSlowly(std::string_view bytes);
+  // Bytes that arrive in reads of at most `readSize` bytes with no pause between them (as a
+  // paste comes over a slow link), then a pause.
+  void TypeInReads(std::string_view bytes, std::size_t readSize);
   bool ScriptUsedUp() const { return bursts_.empty(); }
   const std::deque<std::string>& Bursts() const { return bursts_; }
 
@@ -51,6 +54,7 @@ class ScriptedHost : public console::Host {
 
  private:
   std::deque<std::string> bursts_;
+  std::deque<std::size_t> readSizes_;  // the largest read of each burst
   bool pausePending_ = false;  // the last burst is used up and its pause not yet seen
 };
 

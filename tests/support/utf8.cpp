@@ -4,7 +4,7 @@
 namespace testing_support {
 
 void AppendUtf8(std::string& out, char32_t code) {
-  const text::Utf8Bytes utf8 = text::EncodeUtf8(code);
+  const text::EncodedCharacter utf8 = text::EncodeUtf8(code);
   out.append(utf8.bytes, utf8.length);
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // UTF-8 both ways for the tests' own texts: golden screen files, rows read back from the
 // terminal emulator, expectations written as they read, and the bytes a program sends. The
-// encoding and decoding themselves are the program's own (text/utf8.h).
+// encoding and decoding themselves are the program's own (text/utf8.h), whose strict decoder
+// utf8_test.cpp holds to the C library's iconv.
 #pragma once
 
 #include <cstddef>
