@@ -20,7 +20,7 @@
 #include "platform/printer_charset.h"
 #include "platform/printer_choice.h"
 #include "platform/terminal.h"
-#include "text/code_page.h"
+#include "text/text_set.h"
 
 #ifndef KALVIMORENA_VERSION
 #error "KALVIMORENA_VERSION must be defined by the build (the project's version)"
@@ -124,7 +124,7 @@ constexpr console::HostChoice kTerminal = {&platform::TakePrinterCharset, &platf
 void TakeDiacriticsFromEnvironment() {
   const char* setting = std::getenv("KALVIMORENA_DIACRITICS");
   if (setting != nullptr && std::strcmp(setting, "1") == 0) {
-    text::cellCodePage = text::CodePage::k852;
+    text::textSet = text::TextSet::kFullCzech;
   }
 }
 
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
         date = optarg;
         break;
       case kDiacritics:
-        text::cellCodePage = text::CodePage::k852;
+        text::textSet = text::TextSet::kFullCzech;
         break;
       // What the user gave is echoed quoted: a control character in it never reaches the
       // terminal as one.

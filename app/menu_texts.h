@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The texts of the main menu and of the farewell box, in both of the program's writings
-// (text/code_page.h).
+// The texts of the main menu and of the farewell box, in each text set (text/text_set.h).
 #pragma once
 
-#include "text/code_page.h"
+#include "text/cp437.h"
+#include "text/cp852.h"
+#include "text/text_set.h"
 
 namespace app {
 
@@ -29,6 +30,7 @@ inline constexpr text::Wording kFarewellCaption = {"  Hlásení  "_cp437, "  Hl�
 // which keeps its place.
 inline constexpr text::Wording kFarewell = {"  Nashledanou príste    ;-)))  "_cp437,
                                             "  Na shledanou příště   ;-)))  "_cp852};
-static_assert(kFarewell.plain.size() == kFarewell.full.size());
+static_assert(kFarewell.In(text::TextSet::kCzech).size() ==
+              kFarewell.In(text::TextSet::kFullCzech).size());
 
 }  // namespace app

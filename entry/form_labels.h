@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The labels of the birth-data form and its diagnostic line, in both of the program's writings
-// (text/code_page.h). Each field's label ends in the twelve blanks that clear its input.
+// The labels of the birth-data form and its diagnostic line, in each text set
+// (text/text_set.h). Each field's label ends in the twelve blanks that clear its input.
 #pragma once
 
-#include "text/code_page.h"
+#include "text/cp437.h"
+#include "text/cp852.h"
+#include "text/text_set.h"
 
 namespace entry {
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The labels of the reading, worded once for the results screen and the printout, in both of
-// the program's writings (text/code_page.h). The screen places each label by column; the
-// printout puts its own indent before it and differs from the screen only where
-// print_results.cpp names the difference.
+// The labels of the reading, worded once for the results screen and the printout, in each text
+// set (text/text_set.h). The screen places each label by column; the printout puts its own
+// indent before it and differs from the screen only where print_results.cpp names the
+// difference.
 #pragma once
 
 #include <string_view>
 
-#include "text/code_page.h"
+#include "text/cp437.h"
+#include "text/cp852.h"
+#include "text/text_set.h"
 
 namespace report {
 

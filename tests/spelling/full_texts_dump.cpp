@@ -14,6 +14,7 @@
 #include "report/result_labels.h"
 #include "support/utf8.h"
 #include "text/cp852.h"
+#include "text/text_set.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void Write(const Table& table) {
 // The labels of the screens and the printout: the full wording of each, both sexes' of those
 // worded by the sex of the past life.
 void Write(std::initializer_list<text::Wording> labels) {
-  for (const text::Wording& label : labels) Write(label.full);
+  for (const text::Wording& label : labels) Write(label.In(text::TextSet::kFullCzech));
 }
 void Write(std::initializer_list<report::BySex> labels) {
   for (const report::BySex& label : labels) Write({label.male, label.female});
