@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The tables a reading's texts are picked from, for each text set (text/text_set.h): the
 // weekday names, the places, the occupations and the trait lines of a man's past life and of a
-// woman's, and the task lines. The default Czech words a man's past life and a woman's alike,
-// and so gives the same table for both.
+// woman's, and the task lines. Where a set words a man's past life and a woman's alike, it
+// gives the same table for both.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "reckoning/english_result_texts.h"
+#include "reckoning/english_task_lines.h"
+#include "reckoning/english_trait_lines.h"
 #include "reckoning/full_result_texts.h"
 #include "reckoning/full_task_lines.h"
 #include "reckoning/full_trait_lines.h"
@@ -53,6 +56,15 @@ inline constexpr text::BySet<ResultTables> kResultTables = {
         .mansTraitLines = full::TraitLines,
         .womansTraitLines = full::WomansTraitLines,
         .taskLines = full::TaskLines,
+    },
+    ResultTables{
+        .weekdayNames = english::WeekdayNames,
+        .places = english::Places,
+        .mansOccupations = english::Occupations,
+        .womansOccupations = english::WomansOccupations,
+        .mansTraitLines = english::TraitLines,
+        .womansTraitLines = english::TraitLines,
+        .taskLines = english::TaskLines,
     },
 };
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The code page the cells and the program's texts hold: the one of the text set in force
-// (text/text_set.h), code page 437 for the default Czech and code page 852 for full Czech.
+// (text/text_set.h), code page 852 for full Czech and code page 437 for the others.
 //
 // Whatever turns a cell's or a text's byte into a character asks here which table to take.
 #pragma once
@@ -16,7 +16,7 @@ namespace text {
 enum class CodePage : unsigned char { k437, k852 };
 
 // The code page each set's cells hold.
-inline constexpr BySet<CodePage> kCellCodePages = {CodePage::k437, CodePage::k852};
+inline constexpr BySet<CodePage> kCellCodePages = {CodePage::k437, CodePage::k852, CodePage::k437};
 
 inline CodePage CellCodePage() {
   return kCellCodePages.Current();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The set of texts the program words its screens, its printout and its reading in, chosen once
 // at start: the default Czech, which keeps to code page 437 and so leaves off every Czech
-// diacritic but é á í ó ú (and writes ň as ñ); or full Czech, in code page 852, with all its
-// letters.
+// diacritic but é á í ó ú (and writes ň as ñ); full Czech, in code page 852, with all its
+// letters; or English, in plain ASCII in code page 437.
 //
 // Whatever the sets word differently is held once for each set (`BySet`) and taken from there
 // by the set in force: every text, every table of texts, and the code page the cells hold
@@ -17,10 +17,10 @@
 
 namespace text {
 
-enum class TextSet : unsigned char { kCzech, kFullCzech };
+enum class TextSet : unsigned char { kCzech, kFullCzech, kEnglish };
 
 // Every set, in the order of `TextSet`.
-inline constexpr TextSet kTextSets[] = {TextSet::kCzech, TextSet::kFullCzech};
+inline constexpr TextSet kTextSets[] = {TextSet::kCzech, TextSet::kFullCzech, TextSet::kEnglish};
 
 // Set by the program's start (and by tests); the default Czech until then.
 inline TextSet textSet = TextSet::kCzech;
