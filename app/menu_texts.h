@@ -16,12 +16,12 @@ inline constexpr text::Wording kInformationCaption = {
 inline constexpr text::Wording kInformationLine = {
     "Program pro vypocet minulych zivotu a ukolu tohoto zivota"_cp437,
     "Program pro výpočet minulých životů a úkolů tohoto života"_cp852,
-    "A program that works out your past lives and the tasks of this one"_cp437};
+    "A program for working out past lives and the tasks of this life"_cp437};
 inline constexpr text::Wording kMenuCaption = {" Hlavni nabidka "_cp437, " Hlavní nabídka "_cp852,
                                                " Main menu "_cp437};
 inline constexpr text::Wording kItemEntry = {" [ 1 ]   Zadání data narození..."_cp437,
                                              " [ 1 ]   Zadání data narození..."_cp852,
-                                             " [ 1 ]   Enter the date of birth..."_cp437};
+                                             " [ 1 ]   Enter the birth date..."_cp437};
 inline constexpr text::Wording kItemScreen = {" [ 2 ]   Vysledky na obrazovku..."_cp437,
                                               " [ 2 ]   Výsledky na obrazovku..."_cp852,
                                               " [ 2 ]   Results on the screen..."_cp437};
