@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"Variable", {}, {"KALVIMORENA_LANGUAGE=en"}},
         // The option wins over the variable.
         LanguageCase{"OptionOverVariable", {"--language", "en"}, {"KALVIMORENA_LANGUAGE=cs"}},
+        LanguageCase{"OptionOverUnknownVariable", {"--language=en"}, {"KALVIMORENA_LANGUAGE=de"}},
         // Full Czech belongs to the Czech sets: English has nothing of it.
         LanguageCase{"WithDiacritics", {"--diacritics", "--language=en"}, {}},
         LanguageCase{"WithDiacriticsVariable",
