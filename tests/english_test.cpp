@@ -70,8 +70,8 @@ bool IsFrameOrShade(char32_t ch) {
       const GridCell& b = english.At(column, row);
       const bool same = a.ch == U'═' || b.ch == U'═' ? a.attr == b.attr : a == b;
       if ((IsFrameOrShade(a.ch) || IsFrameOrShade(b.ch)) && !same) {
-        return ::testing::AssertionFailure() << "column " << column << " row " << row
-                                             << " differs from the Czech screen's";
+        return ::testing::AssertionFailure()
+               << "column " << column << " row " << row << " differs from the Czech screen's";
       }
     }
   }
@@ -101,14 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"english_menu.screen", {}, false},
         // Back at the menu after an entry: every item offered.
         ScreenCase{"english_menu_after_entry.screen", {"1", EntryKeys("Jan Novak"), " "}, false},
-        ScreenCase{"english_entry_complete.screen", {"17\r", "11\r", "1989\r", "Jan Novak\r"},
-                   true},
+        ScreenCase{
+            "english_entry_complete.screen", {"17\r", "11\r", "1989\r", "Jan Novak\r"}, true},
         ScreenCase{"english_farewell.screen", {"0"}, false},
         // A man's past life: three trait lines.
         ScreenCase{"english_results_17_11_1989.screen", {"1", EntryKeys("Jan Novak")}, false},
         // A woman's: four trait lines.
-        ScreenCase{"english_results_31_12_1989.screen", {"1", "31\r12\r1989\rEva Novak\r"},
-                   false},
+        ScreenCase{"english_results_31_12_1989.screen", {"1", "31\r12\r1989\rEva Novak\r"}, false},
         // A woman's occupation in a woman's words, and a task cell of two lines.
         ScreenCase{"english_results_3_2_1989.screen", {"1", "3\r2\r1989\rEva Novak\r"}, false}),
     [](const auto& info) {
@@ -226,34 +225,26 @@ std::string WomanOn31December1989() {
          Indented(reckoning::english::TaskLines, 43, 45) + "\r\n" + kRule;
 }
 
-// 3.2.1989: a woman's, whose occupation English words for a woman; the task cell's third line
-// is empty and left out.
-const std::string kWomanOn3February1989 =
-    "\r\n"
-    "         Name           : Eva Novak\r\n"
-    "         Date of birth  : Friday,  3.2.1989\r\n"
-    "\r\n"
-    "   In your past life you were a WOMAN!\r\n"
-    "   You were born around the year 1400\r\n"
-    "   You lived in these places : \r\n"
-    "     Israel, Jordan, Syria\r\n"
-    "   Your work in your past life :\r\n"
-    "     Sailor, shipbuilder, fisher, pirate\r\n"
-    "   Your nature in your past life :\r\n"
-    "     You were born with a gift for dealing with people.\r\n"
-    "     Whatever happened, you stayed calm and collected\r\n"
-    "     and always made the fullest use of your abilities.\r\n"
-    "   Your task in this life is :\r\n"
-    "     There are many sick and forsaken people in the world.\r\n"
-    "     Help those whom life has treated less kindly than it has treated you.\r\n"
-    "\r\n" +
-    kRule;
+// 3.2.1989: a woman's, place 42, occupation (2, 5), which English words for a woman (written
+// out here), trait lines 45..47 (48 is empty), task lines 16..17 (18 is empty).
+std::string WomanOn3February1989() {
+  return "\r\n" + Line("         Name           : Eva Novak") +
+         Line("         Date of birth  : Friday,  3.2.1989") + "\r\n" +
+         Line("   In your past life you were a WOMAN!") +
+         Line("   You were born around the year 1400") + Line("   You lived in these places : ") +
+         Line("     " + std::string(reckoning::english::Places[42])) +
+         Line("   Your work in your past life :") +
+         Line("     Sailor, shipbuilder, fisher, pirate") +
+         Line("   Your nature in your past life :") +
+         Indented(reckoning::english::TraitLines, 45, 47) + Line("   Your task in this life is :") +
+         Indented(reckoning::english::TaskLines, 16, 17) + "\r\n" + kRule;
+}
 
 TEST(EnglishPrintout, AMansAndAWomansReading) {
   EnglishSet english;
   EXPECT_EQ(PrintedResults(EntryKeys("Jan Novak")), ManOn17November1989());
   EXPECT_EQ(PrintedResults("31\r12\r1989\rEva Novak\r"), WomanOn31December1989());
-  EXPECT_EQ(PrintedResults("3\r2\r1989\rEva Novak\r"), kWomanOn3February1989);
+  EXPECT_EQ(PrintedResults("3\r2\r1989\rEva Novak\r"), WomanOn3February1989());
 }
 
 // The typed name keeps the letters code page 437 has, as in the default Czech.

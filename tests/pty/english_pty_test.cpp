@@ -93,9 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"OptionOverUnknownVariable", {"--language=en"}, {"KALVIMORENA_LANGUAGE=de"}},
         // Full Czech belongs to the Czech sets: English has nothing of it.
         LanguageCase{"WithDiacritics", {"--diacritics", "--language=en"}, {}},
-        LanguageCase{"WithDiacriticsVariable",
-                     {},
-                     {"KALVIMORENA_LANGUAGE=en", "KALVIMORENA_DIACRITICS=1"}}),
+        LanguageCase{
+            "WithDiacriticsVariable", {}, {"KALVIMORENA_LANGUAGE=en", "KALVIMORENA_DIACRITICS=1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Czech chosen by the option over English in the environment: the Czech menu.
