@@ -15,9 +15,9 @@
 #include "reckoning/english_task_lines.h"
 #include "reckoning/english_trait_lines.h"
 #include "report/results.h"
+#include "support/code_page_mode.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
-#include "support/text_set_mode.h"
 #include "text/text_set.h"
 
 namespace {

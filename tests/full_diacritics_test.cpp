@@ -20,12 +20,12 @@
 #include "reckoning/full_task_lines.h"
 #include "reckoning/full_trait_lines.h"
 #include "support/charset_text.h"
+#include "support/code_page_mode.h"
 #include "support/cp437_text.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/printout_forms.h"
 #include "support/readable_bytes.h"
-#include "support/text_set_mode.h"
 
 namespace {
 

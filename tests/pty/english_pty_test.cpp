@@ -11,9 +11,9 @@
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
+#include "support/code_page_mode.h"
 #include "support/fake_host.h"
 #include "support/printout_forms.h"
-#include "support/text_set_mode.h"
 
 namespace testing_support {
 namespace {

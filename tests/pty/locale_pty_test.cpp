@@ -15,8 +15,8 @@
 #include "pty/pty_session.h"
 #include "pty/terminal_output.h"
 #include "support/charset_text.h"
+#include "support/code_page_mode.h"
 #include "support/entry_keys.h"
-#include "support/text_set_mode.h"
 
 namespace testing_support {
 namespace {

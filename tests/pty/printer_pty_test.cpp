@@ -27,12 +27,12 @@
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
 #include "support/charset_text.h"
+#include "support/code_page_mode.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
 #include "support/printout_forms.h"
 #include "support/readable_bytes.h"
-#include "support/text_set_mode.h"
 
 namespace testing_support {
 namespace {
