@@ -2,8 +2,9 @@
 // The command line, in the manner of a GNU tool: without arguments the program runs; `--help`
 // and `--version` answer on standard output and end; `--reading` writes a reading without a
 // screen; `--diacritics` (or KALVIMORENA_DIACRITICS=1) has the screens, the printout and the
-// reading write Czech with every diacritic. The answers are plain write(2)s made before the
-// terminal is touched, so they work in a pipe, under a script, or with no terminal.
+// reading write Czech with every diacritic, and `--language=en` (or KALVIMORENA_LANGUAGE=en)
+// has them in English. The answers are plain write(2)s made before the terminal is touched, so
+// they work in a pipe, under a script, or with no terminal.
 #include <getopt.h>
 #include <unistd.h>
 
@@ -20,7 +21,7 @@
 #include "platform/printer_charset.h"
 #include "platform/printer_choice.h"
 #include "platform/terminal.h"
-#include "text/code_page.h"
+#include "text/text_set.h"
 
 #ifndef KALVIMORENA_VERSION
 #error "KALVIMORENA_VERSION must be defined by the build (the project's version)"
@@ -37,9 +38,9 @@ constexpr const char* kHelp[] = {
     ForTranslation("Usage: kalvimorena [OPTION]\n"
                    "  or:  kalvimorena --reading DD.MM.YYYY [NAME]\n"
                    "\n"
-                   "A full-screen reading, in Czech, of a person's past life, worked out from the\n"
-                   "date of birth (1.1.1900 to 31.12.1989) and the name; it can also be printed.\n"
-                   "It is made for a terminal of 80x25 or larger.\n"),
+                   "A full-screen reading, in Czech or English, of a person's past life, worked\n"
+                   "out from the date of birth (1.1.1900 to 31.12.1989) and the name; it can also\n"
+                   "be printed. It is made for a terminal of 80x25 or larger.\n"),
     ForTranslation(
         "\n"
         "Menu keys: 1 enter the date of birth and the name, 2 show the reading again,\n"
@@ -56,10 +57,19 @@ constexpr const char* kHelp[] = {
         "With --diacritics, or KALVIMORENA_DIACRITICS=1 in the environment, the screens,\n"
         "the printout and --reading write Czech with all its diacritics; without it the\n"
         "texts keep to the letters of code page 437.\n"),
+    ForTranslation(
+        "\n"
+        "With --language=en, or KALVIMORENA_LANGUAGE=en in the environment, the screens,\n"
+        "the printout and --reading are in English, in plain ASCII, and --diacritics\n"
+        "changes nothing; cs, the default, keeps them in Czech. The option wins over\n"
+        "the variable.\n"),
     ForTranslation("\n"
                    "  -h, --help        show this help and exit\n"
                    "  -V, --version     show the version and exit\n"
                    "      --diacritics  write Czech with all its diacritics\n"
+                   "      --language=LANG\n"
+                   "                    the language of the screens and the printout: cs\n"
+                   "                    (Czech, the default) or en (English)\n"
                    "      --reading DD.MM.YYYY [NAME]\n"
                    "                    write the printout's lines of that reading on standard\n"
                    "                    output, with no terminal, and exit\n"
@@ -105,13 +115,14 @@ int UsageError() {
   return 2;
 }
 
-enum LongOnly { kReading = 256, kDiacritics };
+enum LongOnly { kReading = 256, kDiacritics, kLanguage };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"reading", required_argument, nullptr, kReading},
     {"diacritics", no_argument, nullptr, kDiacritics},
+    {"language", required_argument, nullptr, kLanguage},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -122,19 +133,58 @@ constexpr console::HostChoice kTerminal = {&platform::TakePrinterCharset, &platf
 
 // Czech with every diacritic, from the environment: "1" turns it on; "0", empty or unset
 // leave the default.
-void TakeDiacriticsFromEnvironment() {
+bool DiacriticsFromEnvironment() {
   const char* setting = std::getenv("KALVIMORENA_DIACRITICS");
-  if (setting != nullptr && std::strcmp(setting, "1") == 0) {
-    text::cellCodePage = text::CodePage::k852;
+  return setting != nullptr && std::strcmp(setting, "1") == 0;
+}
+
+// The languages by their codes: the text set each takes, and the one it takes with
+// --diacritics.
+struct Language {
+  const char* code;
+  text::TextSet set;
+  text::TextSet withDiacritics;
+};
+constexpr Language kLanguages[] = {
+    {"cs", text::TextSet::kCzech, text::TextSet::kFullCzech},
+    {"en", text::TextSet::kEnglish, text::TextSet::kEnglish},
+};
+
+// The language the environment names; the default (Czech) where it is unset or empty.
+const char* LanguageFromEnvironment() {
+  const char* setting = std::getenv("KALVIMORENA_LANGUAGE");
+  return setting != nullptr && setting[0] != '\0' ? setting : kLanguages[0].code;
+}
+
+// Puts the text set of `code` in force, once, before anything is shown; false, with the fault
+// reported, when no language has that code. `fromEnvironment`: the code is the variable's.
+bool ChooseTextSet(const char* code, bool fromEnvironment, bool diacritics) {
+  for (const Language& language : kLanguages) {
+    if (std::strcmp(code, language.code) == 0) {
+      text::textSet = diacritics ? language.withDiacritics : language.set;
+      return true;
+    }
   }
+  if (fromEnvironment) {
+    console::Complain("%s: unknown language '%s': the languages are cs and en",
+                      "KALVIMORENA_LANGUAGE", Quoted(code).text);
+  } else {
+    console::Complain("unknown language '%s': the languages are cs and en", Quoted(code).text);
+  }
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   console::ChooseHost(kTerminal);
-  TakeDiacriticsFromEnvironment();
-  if (argc <= 1) app::MainMenu();
+  bool diacritics = DiacriticsFromEnvironment();
+  const char* language = LanguageFromEnvironment();
+  bool languageFromEnvironment = true;
+  if (argc <= 1) {
+    if (!ChooseTextSet(language, languageFromEnvironment, diacritics)) return UsageError();
+    app::MainMenu();
+  }
 
   // getopt reports nothing itself (opterr): its messages would come in the C locale's English
   // and under whatever name the program was started by.
@@ -152,7 +202,11 @@ int main(int argc, char** argv) {
         date = optarg;
         break;
       case kDiacritics:
-        text::cellCodePage = text::CodePage::k852;
+        diacritics = true;
+        break;
+      case kLanguage:
+        language = optarg;
+        languageFromEnvironment = false;
         break;
       // What the user gave is echoed quoted: a control character in it never reaches the
       // terminal as one.
@@ -174,6 +228,8 @@ int main(int argc, char** argv) {
         return UsageError();
     }
   }
+
+  if (!ChooseTextSet(language, languageFromEnvironment, diacritics)) return UsageError();
 
   // Operands: only a reading's name.
   const int operands = argc - optind;

@@ -2,9 +2,10 @@
 // What the program tells its user outside the screen (the command line's answers and
 // complaints, the reasons it cannot start, the run-time error report), in the user's language.
 //
-// The screens and the printout are Czech whatever the locale; these messages are English, or
-// the language LC_MESSAGES names where a message catalogue has it. The locale and the catalogue
-// are read only when a message is asked for, so a run that writes none never pays for them.
+// The screens and the printout are in the text set chosen at start (text/text_set.h) whatever
+// the locale; these messages are English, or the language LC_MESSAGES names where a message
+// catalogue has it. The locale and the catalogue are read only when a message is asked for, so
+// a run that writes none never pays for them.
 #pragma once
 
 namespace console {

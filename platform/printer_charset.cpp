@@ -76,7 +76,7 @@ Form RecodingPrinter::FormNow() const {
   if (named.IsOpen()) return Form::kNamed;
   struct stat kind {};
   if (path_ != nullptr && stat(path_, &kind) == 0 && S_ISCHR(kind.st_mode)) {
-    return text::FullDiacritics() ? Form::kFolded : Form::kUnchanged;
+    return text::CellCodePage() == text::CodePage::k852 ? Form::kFolded : Form::kUnchanged;
   }
   return Form::kUtf8;
 }

@@ -254,7 +254,8 @@ void ScreenWriter::Configure(const TerminalCaps& caps, int terminalColumns, int 
   caps_ = caps;
   characters_ = text::CellCharacters();
   if (caps_.glyphs == nullptr) {
-    caps_.glyphs = text::FullDiacritics() ? kUtf8Glyphs852.data() : kUtf8Glyphs437.data();
+    caps_.glyphs = text::CellCodePage() == text::CodePage::k852 ? kUtf8Glyphs852.data()
+                                                                 : kUtf8Glyphs437.data();
   }
   terminalColumns_ = std::max(terminalColumns, 1);
   terminalRows_ = std::max(terminalRows, 1);

@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reckoning/select_lines.h"
 
-#include "reckoning/full_result_texts.h"
-#include "reckoning/full_task_lines.h"
-#include "reckoning/full_trait_lines.h"
-#include "reckoning/result_texts.h"
-#include "reckoning/task_lines.h"
-#include "reckoning/trait_lines.h"
-#include "text/code_page.h"
+#include "reckoning/result_tables.h"
 
 namespace reckoning {
 
@@ -22,24 +16,22 @@ int DayRangeBase(int day) {
 }
 
 std::string_view SelectWeekdayName(const BirthRecord& birth) {
-  return (text::FullDiacritics() ? full::WeekdayNames : WeekdayNames)[birth.weekday];
+  return kResultTables.Current().weekdayNames[birth.weekday];
 }
 
 std::string_view SelectPlace(const BirthRecord& birth) {
-  return (text::FullDiacritics() ? full::Places : Places)[birth.placeIndex];
+  return kResultTables.Current().places[birth.placeIndex];
 }
 
 std::string_view SelectOccupation(const BirthRecord& birth) {
-  const auto& table = !text::FullDiacritics() ? Occupations
-                      : birth.isMale          ? full::Occupations
-                                              : full::WomansOccupations;
+  const ResultTables& tables = kResultTables.Current();
+  const OccupationTable& table = birth.isMale ? tables.mansOccupations : tables.womansOccupations;
   return table[birth.group][birth.keyIndex];
 }
 
 std::array<std::string_view, 4> SelectTraitLines(const BirthRecord& birth) {
-  const auto& table = !text::FullDiacritics() ? TraitLines
-                      : birth.isMale          ? full::TraitLines
-                                              : full::WomansTraitLines;
+  const ResultTables& tables = kResultTables.Current();
+  const TraitTable& table = birth.isMale ? tables.mansTraitLines : tables.womansTraitLines;
   const int base = TraitSetBase(birth.placeIndex);
   std::array<std::string_view, 4> lines;
   for (int s = 1; s <= 4; ++s) lines[s - 1] = table[4 * (birth.keyIndex - 1) + s + base];
@@ -47,7 +39,7 @@ std::array<std::string_view, 4> SelectTraitLines(const BirthRecord& birth) {
 }
 
 std::array<std::string_view, 3> SelectTaskLines(const BirthRecord& birth) {
-  const auto& table = text::FullDiacritics() ? full::TaskLines : TaskLines;
+  const TaskTable& table = kResultTables.Current().taskLines;
   const int base = DayRangeBase(birth.day);
   std::array<std::string_view, 3> lines;
   for (int s = 1; s <= 3; ++s) lines[s - 1] = table[s + 3 * birth.weekday + base];

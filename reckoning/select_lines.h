@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Picks the texts of a completed birth record out of their tables: the weekday, the place and
-// the occupation, and the trait and task cells. Each comes from the tables of the writing in
-// force (text/code_page.h): the default ones, or in full Czech reckoning::full's, where a
-// woman's past life has occupations and character lines of its own.
+// the occupation, and the trait and task cells. Each comes from the tables of the text set in
+// force (reckoning/result_tables.h), a woman's past life taking the set's tables for a woman.
 #pragma once
 
 #include <array>

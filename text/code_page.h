@@ -1,46 +1,41 @@
 // SPDX-License-Identifier: MIT
-// The code page the cells and the program's texts hold, chosen once at start: code page 437,
-// the default, whose texts leave off every Czech diacritic but é á í ó ú (and write ň as ñ);
-// or code page 852, in which the program writes Czech with all its letters.
+// The code page the cells and the program's texts hold: the one of the text set in force
+// (text/text_set.h), code page 852 for full Czech and code page 437 for the others.
 //
-// Whatever turns a cell's or a text's byte into a character asks here which table to take, and
-// every text that the two modes word differently is held in both (`Wording`). The choice is
-// made before the services start and never changes while they run.
+// Whatever turns a cell's or a text's byte into a character asks here which table to take.
 #pragma once
 
-#include <string_view>
+#include <cstddef>
 
 #include "text/cp437.h"
 #include "text/cp852.h"
+#include "text/text_set.h"
 
 namespace text {
 
 enum class CodePage : unsigned char { k437, k852 };
 
-// Set by the program's start (and by tests); code page 437 until then.
-inline CodePage cellCodePage = CodePage::k437;
+// The code page each set's cells hold.
+inline constexpr BySet<CodePage> kCellCodePages = {CodePage::k437, CodePage::k852, CodePage::k437};
 
-// Czech with every diacritic: the cells hold code page 852.
-inline bool FullDiacritics() {
-  return cellCodePage == CodePage::k852;
+inline CodePage CellCodePage() {
+  return kCellCodePages.Current();
 }
+
+// The Unicode character of each byte, by code page.
+inline constexpr const char32_t* kCharactersOf[] = {kCp437ToUnicode, kCp852ToUnicode.data()};
+
+// The byte that shows a character, -1 when there is none, by code page.
+inline constexpr int (*const kByteForOf[])(char32_t) = {Cp437FromUnicode, Cp852FromUnicode};
 
 // The Unicode character of each byte of the code page in force.
 inline const char32_t* CellCharacters() {
-  return FullDiacritics() ? kCp852ToUnicode.data() : kCp437ToUnicode;
+  return kCharactersOf[static_cast<std::size_t>(CellCodePage())];
 }
 
 // The byte of the code page in force that shows `code`; -1 when there is none.
 inline int CellByteFor(char32_t code) {
-  return FullDiacritics() ? Cp852FromUnicode(code) : Cp437FromUnicode(code);
+  return kByteForOf[static_cast<std::size_t>(CellCodePage())](code);
 }
-
-// A text as each mode words it: `plain` in code page 437, `full` in code page 852.
-struct Wording {
-  std::string_view plain;
-  std::string_view full;
-
-  std::string_view Current() const { return FullDiacritics() ? full : plain; }
-};
 
 }  // namespace text

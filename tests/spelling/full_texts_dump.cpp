@@ -26,6 +26,7 @@
 #include "support/utf8.h"
 #include "text/code_page.h"
 #include "text/cp852.h"
+#include "text/text_set.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void Write(const Table& table) {
 // The labels of the screens and the printout: the full wording of each, both sexes' of those
 // worded by the sex of the past life.
 void Write(std::initializer_list<text::Wording> labels) {
-  for (const text::Wording& label : labels) Write(label.full);
+  for (const text::Wording& label : labels) Write(label.In(text::TextSet::kFullCzech));
 }
 void Write(std::initializer_list<report::BySex> labels) {
   for (const report::BySex& label : labels) Write({label.male, label.female});
@@ -101,7 +102,7 @@ void PrintEveryReading() {
 }  // namespace
 
 int main() {
-  text::cellCodePage = text::CodePage::k852;
+  text::textSet = text::TextSet::kFullCzech;
   PrintEveryReading();
   for (const std::string& line : printedLines) Write(std::string_view(line));
 

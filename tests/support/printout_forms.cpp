@@ -37,7 +37,7 @@ std::string Utf8Printout(const std::string& paper) {
 
 std::string Latin2Printout(const std::string& cp437) {
   // Every letter of the full texts is in Latin-2.
-  if (text::FullDiacritics()) return InCharset("ISO-8859-2", Utf8Printout(cp437));
+  if (text::CellCodePage() == text::CodePage::k852) return InCharset("ISO-8859-2", Utf8Printout(cp437));
   // ñ and α are not in Latin-2: the letter without its diacritic, and "?".
   static const std::map<std::string, std::string> kLatin2 = {
       {Cp437("é"), "\xE9"}, {Cp437("á"), "\xE1"}, {Cp437("í"), "\xED"}, {Cp437("ó"), "\xF3"},
