@@ -5,14 +5,11 @@
 // and resize are only noted by their handlers; the program acts on them where it waits
 // (waits.h), and what each means there is decided by the owner of the terminal, through the
 // signal policy it sets (Terminal::ServiceSignals, terminal.cpp). Every other signal whose
-// default action ends the process cannot wait: its handler puts the terminal back at once, ends
-// the print job and lets the signal take its default course.
+// default action ends the process cannot wait: its handler puts the terminal back at once (the
+// restore of terminal_restore.h), ends the print job and lets the signal take its default course.
 #pragma once
 
 #include <sys/types.h>
-#include <termios.h>
-
-#include <cstddef>
 
 namespace platform {
 
@@ -37,11 +34,6 @@ int TakePendingSignal(SignalsToTake which = SignalsToTake::kAll);
 // Forget a noted SIGCONT (after the program resumed itself and redrew).
 void DropPendingContinue();
 
-// What a dying program puts back: `bytes` written to the terminal on `fd` (they must stay
-// valid), its settings, and the file status flags of standard input and output where the
-// program changed them (-1 where not). Passing a null `saved` disarms it.
-void ArmCrashRestore(int fd, const termios* saved, const char* bytes, std::size_t count,
-                     int inputFlags, int outputFlags);
 // The process group of a print job under way, killed when the program dies of a signal; 0 when
 // none runs. This is the one list of what a signal's end undoes besides the terminal.
 void SetCrashJobGroup(pid_t group);

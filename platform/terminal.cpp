@@ -24,6 +24,7 @@
 #include "platform/signals.h"
 #include "platform/terminal_charset.h"
 #include "platform/terminal_modes.h"
+#include "platform/terminal_restore.h"
 #include "platform/terminfo.h"
 #include "platform/tty.h"
 #include "platform/waits.h"
@@ -73,7 +74,9 @@ class Terminal final : public console::Host {
   // The raw bytes of the terminal.
   std::size_t ReadBytes(std::uint8_t* buffer, std::size_t capacity, int timeoutMs);
   // WriteToTerminal, noting a terminal that is gone. False when not all of it went out.
-  bool Send(const char* bytes, std::size_t count, bool leaving);
+  bool Send(const char* bytes, std::size_t count);
+  // The terminal is no longer there: nothing more is written on it, not even on the way out.
+  void NoteGone();
 
   termios saved_{};
   termios raw_{};
@@ -164,9 +167,12 @@ void Terminal::UseCharset(const char* charset) {
 }
 
 void Terminal::TakeTerminal(const std::string& modes) {
-  // Armed first: a crash at any moment from here on finds the restore ready.
-  ArmCrashRestore(outputFd_, &saved_, sequences_.leave.data(), sequences_.leave.size(),
-                  sharedInputFlags_, sharedOutputFlags_);
+  // Armed first: a crash at any moment from here on finds the restore ready. Over a terminal
+  // the program holds already the settings to give back stay those from before.
+  if (!active_) {
+    ArmTerminalRestore(outputFd_, saved_, sharedInputFlags_, sharedOutputFlags_, sequences_.leave);
+    if (!gone_) UndoFrom(0);
+  }
   if (sharedInputFlags_ >= 0) fcntl(kInputFd, F_SETFL, sharedInputFlags_ | O_NONBLOCK);
   if (sharedOutputFlags_ >= 0) fcntl(kOutputFd, F_SETFL, sharedOutputFlags_ | O_NONBLOCK);
   SetSettings(raw_);
@@ -197,13 +203,7 @@ void Terminal::Restore() {
   // The terminal is given back even by a program in the background (ended or stopped there),
   // which would otherwise stop at the settings for want of the foreground.
   BackgroundOutputHeld held;
-  if (!gone_) Send(sequences_.leave.data(), sequences_.leave.size(), true);
-  SetSettings(saved_);
-  tcflush(kInputFd, TCIFLUSH);
-  if (sharedInputFlags_ >= 0) fcntl(kInputFd, F_SETFL, sharedInputFlags_);
-  if (sharedOutputFlags_ >= 0) fcntl(kOutputFd, F_SETFL, sharedOutputFlags_);
-  // Only now: a crash in the middle of the restore still finds it armed.
-  ArmCrashRestore(outputFd_, nullptr, nullptr, 0, -1, -1);
+  RestoreTerminal();
 }
 
 void Terminal::Resized() {
@@ -228,15 +228,15 @@ void Terminal::Present() {
   bool sent = false;
   {
     BackgroundOutputHeld held;
-    sent = Send(frame_.data(), frame_.size(), false);
+    sent = Send(frame_.data(), frame_.size());
   }
   writing_ = false;
   if (!sent) Gone();
 }
 
-bool Terminal::Send(const char* bytes, std::size_t count, bool leaving) {
-  const Sent sent = WriteToTerminal(outputFd_, bytes, count, leaving);
-  if (sent == Sent::kGone) gone_ = true;
+bool Terminal::Send(const char* bytes, std::size_t count) {
+  const Sent sent = WriteToTerminal(outputFd_, bytes, count, false);
+  if (sent == Sent::kGone) NoteGone();
   return sent == Sent::kWhole;
 }
 
@@ -299,7 +299,7 @@ void Terminal::Bell() {
   static const char bell = '\a';
   if (!active_ || gone_ || writing_) return;
   BackgroundOutputHeld held;
-  Send(&bell, 1, false);
+  Send(&bell, 1);
 }
 
 std::size_t Terminal::TakeInterrupt(std::uint8_t* bytes, std::size_t count) {
@@ -330,8 +330,13 @@ void Terminal::Exit(int status, std::string_view report) {
   std::exit(status);
 }
 
-void Terminal::Gone() {
+void Terminal::NoteGone() {
   gone_ = true;
+  UndoFrom(sequences_.leave.size());
+}
+
+void Terminal::Gone() {
+  NoteGone();
   EndBySignal(SIGHUP);
 }
 
