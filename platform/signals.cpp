@@ -156,6 +156,18 @@ void DropPendingContinue() {
   pendingContinue = 0;
 }
 
+DeadlySignalsHeld::DeadlySignalsHeld() {
+  sigset_t deadly;
+  sigemptyset(&deadly);
+  for (int signal : kDeadlySignals) sigaddset(&deadly, signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&deadly, signal);
+  sigprocmask(SIG_BLOCK, &deadly, &previous_);
+}
+
+DeadlySignalsHeld::~DeadlySignalsHeld() {
+  sigprocmask(SIG_SETMASK, &previous_, nullptr);
+}
+
 void SetCrashJobGroup(pid_t group) {
   crashJobGroup = group;
 }

@@ -9,6 +9,7 @@
 // restore of terminal_restore.h), ends the print job and lets the signal take its default course.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 namespace platform {
@@ -33,6 +34,20 @@ enum class SignalsToTake {
 int TakePendingSignal(SignalsToTake which = SignalsToTake::kAll);
 // Forget a noted SIGCONT (after the program resumed itself and redrew).
 void DropPendingContinue();
+
+// While held, a deadly signal waits: for a moment that its handler must not cut into, as
+// between a write to the terminal and the note of what it undoes. Nothing that can wait or fault
+// may run while held.
+class DeadlySignalsHeld {
+ public:
+  DeadlySignalsHeld();
+  ~DeadlySignalsHeld();
+  DeadlySignalsHeld(const DeadlySignalsHeld&) = delete;
+  DeadlySignalsHeld& operator=(const DeadlySignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
 
 // The process group of a print job under way, killed when the program dies of a signal; 0 when
 // none runs. This is the one list of what a signal's end undoes besides the terminal.

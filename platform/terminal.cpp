@@ -75,6 +75,10 @@ class Terminal final : public console::Host {
   std::size_t ReadBytes(std::uint8_t* buffer, std::size_t capacity, int timeoutMs);
   // WriteToTerminal, noting a terminal that is gone. False when not all of it went out.
   bool Send(const char* bytes, std::size_t count);
+  // The frame that enters the modes, as much of it as the terminal takes at once; what went out
+  // is noted for the restore in the same moment, which no deadly signal's handler cuts into. The
+  // bytes it took.
+  std::size_t SendEntering();
   // The terminal is no longer there: nothing more is written on it, not even on the way out.
   void NoteGone();
 
@@ -169,9 +173,9 @@ void Terminal::UseCharset(const char* charset) {
 void Terminal::TakeTerminal(const std::string& modes) {
   // Armed first: a crash at any moment from here on finds the restore ready. Over a terminal
   // the program holds already the settings to give back stay those from before.
+  // Nothing is undone of the modes until they have gone out (Present).
   if (!active_) {
     ArmTerminalRestore(outputFd_, saved_, sharedInputFlags_, sharedOutputFlags_, sequences_.leave);
-    if (!gone_) UndoFrom(0);
   }
   if (sharedInputFlags_ >= 0) fcntl(kInputFd, F_SETFL, sharedInputFlags_ | O_NONBLOCK);
   if (sharedOutputFlags_ >= 0) fcntl(kOutputFd, F_SETFL, sharedOutputFlags_ | O_NONBLOCK);
@@ -217,6 +221,7 @@ void Terminal::Present() {
   // An end that cuts into a frame calls this again on its way out: that frame is abandoned.
   if (!active_ || gone_ || writing_) return;
   frame_.clear();
+  const bool entering = pendingModes_ == &sequences_.enter;
   if (pendingModes_ != nullptr) {
     frame_ += *pendingModes_;
     writer_.CursorMadeVisible();
@@ -228,10 +233,20 @@ void Terminal::Present() {
   bool sent = false;
   {
     BackgroundOutputHeld held;
-    sent = Send(frame_.data(), frame_.size());
+    const std::size_t first = entering ? SendEntering() : 0;
+    sent = Send(frame_.data() + first, frame_.size() - first);
+    if (entering && sent) UndoFrom(0);
   }
   writing_ = false;
   if (!sent) Gone();
+}
+
+std::size_t Terminal::SendEntering() {
+  DeadlySignalsHeld held;
+  const ssize_t written = write(outputFd_, frame_.data(), frame_.size());
+  const std::size_t sent = written > 0 ? static_cast<std::size_t>(written) : 0;
+  UndoFrom(UndoOffset(sequences_, sent));
+  return sent;
 }
 
 bool Terminal::Send(const char* bytes, std::size_t count) {

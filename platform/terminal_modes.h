@@ -3,6 +3,7 @@
 // the type is unknown), and what a frame may use there.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/screen_writer.h"
@@ -10,14 +11,21 @@
 
 namespace platform {
 
+// The modes the program enters, in this order: the alternate screen, a visible cursor, Alt as
+// ESC, no autowrap, and the line-drawing set enabled where glyphs use it. A type without one of
+// them has it empty, both ways.
+inline constexpr int kScreenModes = 5;
+
 struct TerminalModes {
-  // Alternate screen, no autowrap, Alt as ESC, visible cursor, and the line-drawing set
-  // enabled where glyphs use it.
-  std::string enter;
+  std::string enter;     // every mode in its order
   std::string reassert;  // the same again over a terminal taken already: nothing saved anew
   // The same undone in reverse order, after the colours and the character set are reset and
   // the screen cleared (an alternate screen may be one the terminal ignores).
   std::string leave;
+  // For each mode, where its part of `enter` ends, and where the part of `leave` begins that
+  // undoes it and every mode entered before it (and no frame).
+  std::size_t enteredBy[kScreenModes] = {};
+  std::size_t undoneFrom[kScreenModes] = {};
   // civis and cnorm, kept here for the writer's caps, which only point at them.
   std::string cursorHidden;
   std::string cursorShown;
@@ -26,6 +34,12 @@ struct TerminalModes {
 // The modes of a terminal of `type`; `lineDrawing` holds the line-drawing set's switches where
 // the glyphs use that set, and nothing otherwise.
 TerminalModes ModesFor(const TerminalType& type, const LineDrawingStrings& lineDrawing);
+
+// Where in modes.leave the part begins that undoes what has gone out when `sent` bytes have of
+// modes.enter and the frame that follows it: only the modes whose whole part went out, and the
+// frame's colours and cells (all of `leave`) once a byte of the frame did. leave's size where
+// nothing has gone out.
+std::size_t UndoOffset(const TerminalModes& modes, std::size_t sent);
 
 // The colours and attributes a frame may use on a terminal of `type`; COLORTERM tells of
 // 24-bit colour.
