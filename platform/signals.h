@@ -4,7 +4,7 @@
 // Interrupt, termination, hang-up, the stops (Ctrl-Z, and a background read or write), continue
 // and resize are only noted by their handlers; the program acts on them where it waits
 // (waits.h), and what each means there is decided by the owner of the terminal, through the
-// signal policy it sets (Terminal::ServiceSignals, terminal.cpp). Every other signal whose
+// signal policy it sets (ServiceSignals, job_control.h). Every other signal whose
 // default action ends the process cannot wait: its handler puts the terminal back at once (the
 // restore of terminal_restore.h), ends the print job and lets the signal take its default course.
 #pragma once
@@ -53,7 +53,7 @@ class DeadlySignalsHeld {
 // none runs. This is the one list of what a signal's end undoes besides the terminal.
 void SetCrashJobGroup(pid_t group);
 // For an end by a noted signal, whose default action runs no destructors (the host's, see
-// terminal.cpp): ends the print job under way, as a deadly signal's handler does, and reaps it.
+// job_control.cpp): ends the print job under way, as a deadly signal's handler does, and reaps it.
 void UndoForSignalEnd();
 // Kills a print job's process group and reaps its leader: the job's end at a signal's end and
 // when a printout is abandoned.

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/terminal_modes.h"
 
-#include <cstdlib>
-#include <cstring>
-
 namespace platform {
 
 TerminalModes ModesFor(const TerminalType& type, const LineDrawingStrings& lineDrawing) {
@@ -48,16 +45,6 @@ std::size_t UndoOffset(const TerminalModes& modes, std::size_t sent) {
     offset = modes.undoneFrom[mode];
   }
   return offset;
-}
-
-void TakeRenditionCaps(const TerminalType& type, TerminalCaps& caps) {
-  caps.colours = type.colours;
-  caps.bold = type.bold;
-  caps.blink = type.blink;
-  if (const char* colourTerm = std::getenv("COLORTERM")) {
-    caps.trueColour =
-        std::strcmp(colourTerm, "truecolor") == 0 || std::strcmp(colourTerm, "24bit") == 0;
-  }
 }
 
 }  // namespace platform

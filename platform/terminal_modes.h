@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The modes the screen needs, as sequences of the terminal's type (terminfo, plain ANSI where
-// the type is unknown), and what a frame may use there.
+// the type is unknown), and what of them the way out undoes.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
-#include "platform/screen_writer.h"
 #include "platform/terminfo.h"
 
 namespace platform {
@@ -40,9 +39,5 @@ TerminalModes ModesFor(const TerminalType& type, const LineDrawingStrings& lineD
 // frame's colours and cells (all of `leave`) once a byte of the frame did. leave's size where
 // nothing has gone out.
 std::size_t UndoOffset(const TerminalModes& modes, std::size_t sent);
-
-// The colours and attributes a frame may use on a terminal of `type`; COLORTERM tells of
-// 24-bit colour.
-void TakeRenditionCaps(const TerminalType& type, TerminalCaps& caps);
 
 }  // namespace platform

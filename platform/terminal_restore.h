@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the program has changed of its terminal, and the one sequence that gives it back: run by
-// the normal way out (the host's Restore, terminal.cpp) and by the handler of a deadly signal
+// the normal way out (the host's Restore, terminal_host.cpp) and by the handler of a deadly signal
 // (signals.cpp) alike, so every step of it is async-signal-safe. A restore cut into by a signal
 // whose handler restores again sends its bytes once; the settings and flags, put back twice,
 // come out the same.
