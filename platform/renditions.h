@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// The colours and attributes a frame may use on a terminal of `type`; COLORTERM tells of
-// 24-bit colour.
+// The colours and attributes a frame may use on a terminal of `type`. A type of fewer than 8
+// colours, or NO_COLOR set and not empty, gets none at all: the frames are in reverse video,
+// bold and blink alone (see TerminalCaps). Elsewhere COLORTERM tells of 24-bit colour.
 void TakeRenditionCaps(const TerminalType& type, TerminalCaps& caps);
 
 }  // namespace platform
