@@ -5,12 +5,15 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "console/messages.h"
 #include "console/quoted_text.h"
 #include "platform/job_control.h"
+#include "platform/memory_headroom.h"
 #include "platform/signals.h"
 #include "platform/terminal_host.h"
 #include "platform/terminfo.h"
@@ -22,9 +25,28 @@ namespace {
 
 TerminalHost terminal;
 
-}  // namespace
+// The address space the start takes, from here to the first menu, with a margin: the terminal
+// type's entry, the frame's buffer, the glyphs and converters of the locale's character set, the
+// printer's settings. Measured on the start in UTF-8 and single-byte locales.
+constexpr std::size_t kStartRoom = 1024 * 1024;
+// What the out-of-memory message takes to be written in the user's language: the locale and the
+// message catalogue.
+constexpr std::size_t kMessageRoom = 512 * 1024;
 
-console::Host* StartTerminal() {
+[[noreturn]] void OutOfMemory() {
+  terminal.Restore();
+  if (ReleaseMessageRoom()) {
+    console::Complain("out of memory");
+  } else {
+    // Without the room the locale could be read in part, the message catalogue's text without
+    // its character set: the message stays as it is written here.
+    static constexpr char kMessage[] = "kalvimorena: out of memory\n";
+    [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  }
+  std::exit(1);
+}
+
+console::Host* Start() {
   if (!isatty(kInputFd) || !isatty(kOutputFd)) {
     console::Complain("needs a terminal on standard input and output");
     std::exit(1);
@@ -48,6 +70,20 @@ console::Host* StartTerminal() {
   DropPendingContinue();
   terminal.Resized();
   return &terminal;
+}
+
+}  // namespace
+
+console::Host* StartTerminal() {
+  if (!HoldMessageRoom(kMessageRoom) || !RoomFor(kStartRoom)) OutOfMemory();
+  console::Host* host = nullptr;
+  try {
+    host = Start();
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+  }
+  ReleaseMessageRoom();
+  return host;
 }
 
 }  // namespace platform
