@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,23 +29,35 @@ constexpr std::string_view kLeaveAlternate = "\x1b[?1049l";
 // Erase to the end of the screen, and the whole screen: either clears what the user sees.
 constexpr std::string_view kClears[] = {"\x1b[J", "\x1b[2J"};
 
-bool SetsSettings(const SystemCall& call) {
-  return call.number == SYS_ioctl &&
-         (call.arguments[1] == TCSETS || call.arguments[1] == TCSETSW ||
-          call.arguments[1] == TCSETSF);
-}
-bool AsksSize(const SystemCall& call) {
-  return call.number == SYS_ioctl && call.arguments[1] == TIOCGWINSZ;
-}
-bool Writes(const SystemCall& call) {
-  return call.number == SYS_write;
+// The calls a moment is found by.
+enum class Call { kSetsSettings, kAsksSize, kWritesTerminal };
+
+// Whether `call` of the process `pid` is one of `kind`. A write counts only on the terminal (a
+// sanitizer's runtime writes into pipes of its own).
+bool IsCall(Call kind, pid_t pid, const SystemCall& call) {
+  switch (kind) {
+    case Call::kSetsSettings:
+      return call.number == SYS_ioctl &&
+             (call.arguments[1] == TCSETS || call.arguments[1] == TCSETSW ||
+              call.arguments[1] == TCSETSF);
+    case Call::kAsksSize:
+      return call.number == SYS_ioctl && call.arguments[1] == TIOCGWINSZ;
+    case Call::kWritesTerminal: {
+      if (call.number != SYS_write) return false;
+      std::error_code error;
+      const std::string target = std::filesystem::read_symlink(
+          "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(call.arguments[0]), error);
+      return target.starts_with("/dev/pts/");
+    }
+  }
+  return false;
 }
 
 // A moment on the way to the first frame: the calls held at one after the other, the last one
 // the moment itself.
 struct Moment {
   const char* name;
-  std::vector<bool (*)(const SystemCall&)> calls;
+  std::vector<Call> calls;
   bool framesBegun;  // the first frame has begun to go out when the signal acts
 };
 
@@ -53,9 +66,9 @@ void PrintTo(const Moment& moment, std::ostream* out) {
 }
 
 const Moment kMoments[] = {
-    {"RawMode", {SetsSettings}, false},
-    {"SizeAsked", {SetsSettings, AsksSize}, false},
-    {"FirstWrite", {SetsSettings, Writes}, true},
+    {"RawMode", {Call::kSetsSettings}, false},
+    {"SizeAsked", {Call::kSetsSettings, Call::kAsksSize}, false},
+    {"FirstWrite", {Call::kSetsSettings, Call::kWritesTerminal}, true},
 };
 
 constexpr int kSignals[] = {SIGUSR1, SIGQUIT, SIGALRM};
@@ -83,9 +96,9 @@ TEST_P(BeforeTheFirstFrame, DeadlySignalUndoesOnlyWhatWentOut) {
     SystemCallHold hold(session.Pid());
     if (!hold.Attached()) GTEST_SKIP() << "tracing is not allowed here";
     session.Signal(SIGCONT);  // taken while held: the stop is over once the hold lets go
-    for (const auto call : moment.calls) {
-      ASSERT_TRUE(hold.HoldAt([&](const SystemCall& c) { return call(c); }, kPatience))
-          << "the program never came to that moment";
+    for (const Call kind : moment.calls) {
+      const auto held = [&](const SystemCall& call) { return IsCall(kind, session.Pid(), call); };
+      ASSERT_TRUE(hold.HoldAt(held, kPatience)) << "the program never came to that moment";
     }
     session.Signal(signal);
   }
