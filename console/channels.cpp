@@ -23,7 +23,7 @@ bool printoutOpen = false;
 
 void HandPrinterLine() {
   // The printer may keep the program waiting: the screen is shown as it stands first.
-  CurrentHost().Present();
+  CurrentHost().Present(CurrentView());
   printoutOpen = true;
   if (!CurrentPrinter().WriteLine(printerLine, printerLineLength)) ioStatus = kDeviceWriteFault;
   printerLineLength = 0;
@@ -122,7 +122,7 @@ void CheckIoStatus(const char* file, unsigned line) {
   char report[256];
   std::snprintf(report, sizeof report, Translated("Runtime error %03d at %s:%u.\n"), ioStatus,
                 shown, line);
-  CurrentHost().Exit(ioStatus, report);
+  CurrentHost().Exit(CurrentView(), ioStatus, report);
 }
 
 }  // namespace console

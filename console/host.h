@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/screen_model.h"
+
 namespace console {
 
 class Host {
@@ -19,8 +21,9 @@ class Host {
   // Present, ReadInput, Sleep, Bell and Retake may wait for the terminal, and a signal acted
   // upon meanwhile (waits.h), or a terminal that is gone, may end or suspend the program.
 
-  // Bring the display up to date with ScreenCells and the cursor.
-  virtual void Present() = 0;
+  // Bring the display up to date with `screen` (the model as it stands, CurrentView()). A host
+  // that draws it again later (after a resize or a stop) draws what it was last handed.
+  virtual void Present(const ScreenView& screen) = 0;
   // Wait for input bytes: at most timeoutMs milliseconds, or until some arrive when timeoutMs
   // is negative. Returns how many were stored; 0 means the time ran out.
   virtual std::size_t ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) = 0;
@@ -29,9 +32,10 @@ class Host {
   // Something else may have used the terminal (a print job that writes on it or changes its
   // settings): the program's settings and modes are set again and the screen drawn whole.
   virtual void Retake() {}
-  // End the program with this status, the terminal restored first; `report` (when not empty)
-  // is written for the user after the restore.
-  [[noreturn]] virtual void Exit(int status, std::string_view report) = 0;
+  // End the program with this status: `screen` presented, then the terminal restored; `report`
+  // (when not empty) is written for the user after the restore.
+  [[noreturn]] virtual void Exit(const ScreenView& screen, int status,
+                                 std::string_view report) = 0;
 };
 
 // A printer may keep the program waiting in both calls, and the wait may end or suspend the

@@ -2,6 +2,7 @@
 #include "console/keyboard.h"
 
 #include "console/host_registry.h"
+#include "console/screen_model.h"
 #include "keys/key_decoder.h"
 
 namespace console {
@@ -15,7 +16,7 @@ void ResetKeyboard() {
 }
 
 std::uint8_t GetKey() {
-  CurrentHost().Present();
+  CurrentHost().Present(CurrentView());
   std::uint8_t code = 0;
   while (!decoder.Pop(code)) {
     // The decoder's queue is empty here, so one read's worth of keys always fits in it.

@@ -23,7 +23,7 @@ void StartServices() {
 }
 
 void PauseMs(unsigned milliseconds) {
-  CurrentHost().Present();
+  CurrentHost().Present(CurrentView());
   CurrentHost().Sleep(milliseconds);
 }
 
@@ -32,7 +32,7 @@ void Bell() {
 }
 
 void ExitProgram(int code) {
-  CurrentHost().Exit(code, {});
+  CurrentHost().Exit(CurrentView(), code, {});
   std::abort();  // a host's Exit does not return
 }
 

@@ -18,6 +18,17 @@ extern std::uint8_t currentAttr;
 extern int cursorColumn;  // 1..80
 extern int cursorRow;     // 1..25
 
+// What a display is handed to show: cells in the layout of ScreenCells, and the cursor.
+struct ScreenView {
+  const std::uint8_t* cells;
+  int cursorColumn;
+  int cursorRow;
+};
+// The model as it stands now.
+inline ScreenView CurrentView() {
+  return {ScreenCells, cursorColumn, cursorRow};
+}
+
 void MoveCursor(int column, int row);
 void SetForeground(int colour);
 void SetBackground(int colour);

@@ -24,12 +24,13 @@ class NoScreenHost final : public console::Host {
     // Typed in the locale's character set, as the terminal's keys are.
     if (const char* charset = console::LocaleCharset()) locale_.Open(charset);
   }
-  void Present() override {}
+  void Present(const console::ScreenView&) override {}
   // The name's next piece in UTF-8; 0 once it is all read.
   std::size_t ReadInput(std::uint8_t* buffer, std::size_t capacity, int) override;
   void Sleep(unsigned) override {}
   void Bell() override {}
-  [[noreturn]] void Exit(int status, std::string_view report) override;
+  [[noreturn]] void Exit(const console::ScreenView&, int status,
+                         std::string_view report) override;
 
  private:
   const std::uint8_t* rest_ = nullptr;
@@ -62,7 +63,7 @@ std::size_t NoScreenHost::ReadInput(std::uint8_t* buffer, std::size_t capacity, 
   return 0;
 }
 
-void NoScreenHost::Exit(int status, std::string_view report) {
+void NoScreenHost::Exit(const console::ScreenView&, int status, std::string_view report) {
   if (!report.empty()) {
     [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, report.data(), report.size());
   }

@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 using screen_writer_detail::Pen;
+using screen_writer_detail::PenFor;
 
 constexpr int kRowBytes = console::kColumns * 2;
 
@@ -32,9 +33,10 @@ constexpr std::array<Glyph, 256> kUtf8Glyphs852 = Utf8Glyphs(text::kCp852ToUnico
 
 // ---- Colours ----
 
-enum class ColourMode { Eight, Sixteen, TrueColour };
+enum class ColourMode { None, Eight, Sixteen, TrueColour };
 
 ColourMode ModeOf(const TerminalCaps& caps) {
+  if (caps.colours < 8) return ColourMode::None;
   if (caps.trueColour) return ColourMode::TrueColour;
   return caps.colours >= 16 ? ColourMode::Sixteen : ColourMode::Eight;
 }
@@ -66,19 +68,20 @@ constexpr Rgb kVgaPalette[16] = {
     {0xFF, 0xFF, 0xFF},  // white
 };
 
-// The rendition that shows a cell's attribute on this kind of terminal.
-Pen PenFor(std::uint8_t attr, const TerminalCaps& caps) {
-  Pen pen;
-  const int fg = attr & 0x0F;
-  if (ModeOf(caps) == ColourMode::Eight) {
-    pen.fg = fg & 7;
-    pen.bold = caps.bold && (fg & 8) != 0;
-  } else {
-    pen.fg = fg;
+// How light each colour of the palette looks (its luma, ITU-R BT.601), 0..255.
+constexpr std::array<int, 16> Lightness() {
+  std::array<int, 16> lightness{};
+  for (int colour = 0; colour < 16; ++colour) {
+    const Rgb& rgb = kVgaPalette[colour];
+    lightness[colour] = (299 * rgb.r + 587 * rgb.g + 114 * rgb.b) / 1000;
   }
-  pen.bg = (attr >> 4) & 7;
-  pen.blink = caps.blink && (attr & 0x80) != 0;
-  return pen;
+  return lightness;
+}
+constexpr std::array<int, 16> kLightness = Lightness();
+
+// Without colours a cell whose foreground is its background shows blank, as in colour.
+bool Unseen(std::uint8_t attr, const TerminalCaps& caps) {
+  return ModeOf(caps) == ColourMode::None && (attr & 0x0F) == ((attr >> 4) & 7);
 }
 
 // Whether two model cells look the same on the terminal; `characters` are those of the cells'
@@ -91,6 +94,30 @@ bool SameLook(const std::uint8_t* a, const std::uint8_t* b, const TerminalCaps& 
   const int ignored = caps.blink ? 0 : 0x80;
   return ((a[1] ^ b[1]) & ~ignored) == 0;
 }
+
+}  // namespace
+
+Pen screen_writer_detail::PenFor(std::uint8_t attr, const TerminalCaps& caps) {
+  Pen pen;
+  const int fg = attr & 0x0F;
+  const int bg = (attr >> 4) & 7;
+  pen.blink = caps.blink && (attr & 0x80) != 0;
+  if (ModeOf(caps) == ColourMode::None) {
+    pen.reverse = caps.reverse && kLightness[bg] > kLightness[fg];
+    pen.bold = caps.bold && (fg & 8) != 0;
+    return pen;
+  }
+  if (ModeOf(caps) == ColourMode::Eight) {
+    pen.fg = fg & 7;
+    pen.bold = caps.bold && (fg & 8) != 0;
+  } else {
+    pen.fg = fg;
+  }
+  pen.bg = bg;
+  return pen;
+}
+
+namespace {
 
 // ---- Control sequences ----
 
@@ -132,6 +159,7 @@ void PutRgb(Sequence& sequence, const char* selector, int colour) {
 }
 
 void PutForeground(Sequence& sequence, int colour, ColourMode mode) {
+  if (mode == ColourMode::None) return;
   sequence.Parameter();
   if (mode == ColourMode::TrueColour) {
     PutRgb(sequence, "38;2;", colour);
@@ -141,6 +169,7 @@ void PutForeground(Sequence& sequence, int colour, ColourMode mode) {
 }
 
 void PutBackground(Sequence& sequence, int colour, ColourMode mode) {
+  if (mode == ColourMode::None) return;
   sequence.Parameter();
   if (mode == ColourMode::TrueColour) {
     PutRgb(sequence, "48;2;", colour);
@@ -150,9 +179,9 @@ void PutBackground(Sequence& sequence, int colour, ColourMode mode) {
 }
 
 // Whether `to` can be reached from `from` without a reset: terminfo has switches that turn
-// bold and blink on, but only the reset (sgr0) turns them off.
+// bold, blink and reverse on, but only the reset (sgr0) turns them off.
 bool Reachable(const Pen& from, const Pen& to) {
-  return (to.bold || !from.bold) && (to.blink || !from.blink);
+  return (to.bold || !from.bold) && (to.blink || !from.blink) && (to.reverse || !from.reverse);
 }
 
 // SGR that turns `from` into `to` by changing only what differs; `to` must be Reachable.
@@ -167,6 +196,10 @@ Sequence ChangeSgr(const Pen& from, const Pen& to, ColourMode mode) {
     sequence.Parameter();
     sequence.Put("5");
   }
+  if (from.reverse != to.reverse) {
+    sequence.Parameter();
+    sequence.Put("7");
+  }
   if (from.fg != to.fg) PutForeground(sequence, to.fg, mode);
   if (from.bg != to.bg) PutBackground(sequence, to.bg, mode);
   sequence.Put('m');
@@ -179,6 +212,7 @@ Sequence ResetSgr(const Pen& to, ColourMode mode) {
   sequence.Put("\x1b[0");
   if (to.bold) sequence.Put(";1");
   if (to.blink) sequence.Put(";5");
+  if (to.reverse) sequence.Put(";7");
   PutForeground(sequence, to.fg, mode);
   PutBackground(sequence, to.bg, mode);
   sequence.Put('m');
@@ -225,7 +259,7 @@ int CursorPositionLength(int column, int row) {
 int PutCell(const std::uint8_t* cell, Pen& pen, const TerminalCaps& caps, std::string* out) {
   const Pen wanted = PenFor(cell[1], caps);
   const bool penFits = pen.bg == wanted.bg && pen.blink == wanted.blink && pen.fg == wanted.fg &&
-                       pen.bold == wanted.bold;
+                       pen.bold == wanted.bold && pen.reverse == wanted.reverse;
   int bytes = 0;
   if (!penFits) {
     const ColourMode mode = ModeOf(caps);
@@ -236,10 +270,10 @@ int PutCell(const std::uint8_t* cell, Pen& pen, const TerminalCaps& caps, std::s
     if (out != nullptr) out->append(sgr.Bytes(), sgr.Length());
     bytes += sgr.Length();
     // The character set is apart from the rendition: a reset leaves it as it was.
-    pen = {wanted.fg, wanted.bg, wanted.bold, wanted.blink, pen.lineDrawing};
+    pen = {wanted.fg, wanted.bg, wanted.bold, wanted.blink, wanted.reverse, pen.lineDrawing};
   }
   // The writer's caps always carry a glyph table (Configure).
-  const Glyph& glyph = caps.glyphs[cell[0]];
+  const Glyph& glyph = caps.glyphs[Unseen(cell[1], caps) ? ' ' : cell[0]];
   if (glyph.lineDrawing != pen.lineDrawing) bytes += SwitchLineDrawing(pen, caps, out);
   if (out != nullptr) out->append(glyph.bytes, glyph.length);
   return bytes + glyph.length;

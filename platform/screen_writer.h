@@ -23,14 +23,22 @@ struct Glyph : text::EncodedCharacter {
   bool lineDrawing = false;
 };
 
-// What the writer may use; it sends only what terminfo lists for the type (sgr0, bold, blink,
-// setaf/setab for colours 0..7, and 8..15 where the type has 16 colours or more, cup, ed),
-// or 24-bit colour where the terminal announced it.
+// What the writer may use. It sends the ANSI forms of what they stand for: SGR reset, bold,
+// blink, reverse and colours, cursor positions, erase to the end of the screen.
+//
+// With fewer than 8 colours it sends no colour at all (monochrome) and shows each cell's
+// attribute by its lightness: a background lighter than the foreground (dark on light, as the
+// title row and the menu's backdrop have it) in reverse video, a bright foreground in bold,
+// blink as blink, each only where the type lists it; a cell whose foreground is its background
+// shows blank, as it does in colour. The windows, light on dark over a backdrop dark on light
+// or the other way round, so stand apart from it.
 struct TerminalCaps {
-  int colours = 8;          // the terminal type's colour count (terminfo "colors")
+  // The colour count: colours 0..7, and 8..15 where 16 or more; fewer than 8: none.
+  int colours = 8;
   bool trueColour = false;  // the terminal announced 24-bit colour (COLORTERM truecolor/24bit)
   bool blink = true;        // the terminal type has a blink attribute
   bool bold = true;         // the terminal type has a bold attribute
+  bool reverse = true;      // the terminal type has reverse video
   // The glyph of each byte of the cells' code page (text/code_page.h); null: the byte's
   // character in UTF-8.
   const Glyph* glyphs = nullptr;
@@ -46,15 +54,20 @@ struct TerminalCaps {
 namespace screen_writer_detail {
 
 // The terminal's current rendition. Colours are PC colour numbers; -1 is the terminal's
-// default colour (after a reset). With only 8 colours the bright half of a foreground is
-// `bold` (where the type has bold), and `fg` keeps the colour's dark form.
+// default colour (after a reset), and the only one without colours. With only 8 colours the
+// bright half of a foreground is `bold` (where the type has bold), and `fg` keeps the colour's
+// dark form.
 struct Pen {
   int fg = -1;
   int bg = -1;
   bool bold = false;
   bool blink = false;
+  bool reverse = false;
   bool lineDrawing = false;  // the line-drawing set is in use
 };
+
+// The rendition that shows a cell's attribute on a terminal with `caps`.
+Pen PenFor(std::uint8_t attr, const TerminalCaps& caps);
 
 }  // namespace screen_writer_detail
 

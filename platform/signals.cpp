@@ -6,10 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 
 #include "platform/printout_failures.h"
+#include "platform/terminal_restore.h"
 #include "platform/write_all.h"
 
 namespace platform {
@@ -25,14 +25,6 @@ volatile sig_atomic_t pendingStop = 0;
 volatile sig_atomic_t pendingContinue = 0;
 volatile sig_atomic_t pendingResize = 0;
 
-// Read by the crash handler; set before it can run.
-int crashFd = -1;
-termios crashSettings;
-int crashInputFlags = -1;
-int crashOutputFlags = -1;
-volatile sig_atomic_t crashArmed = 0;
-const char* crashBytes = nullptr;
-std::size_t crashCount = 0;
 volatile sig_atomic_t crashJobGroup = 0;
 
 // The signals the program acts on where it waits. A background read or write of the terminal
@@ -76,24 +68,14 @@ void Note(int signal) {
 }
 
 // Only async-signal-safe calls. SIGTTOU is blocked while it runs (see InstallSignalHandlers), so
-// a program dying in the background still restores the settings instead of stopping; the
-// descriptor is the terminal's non-blocking one, so a terminal that takes no output cannot hold
-// the end up either.
+// a program dying in the background still restores the settings instead of stopping.
 void Die(int signal) {
   // No print job outlives the program; its group is reaped by init once the program is gone.
   if (const pid_t job = crashJobGroup; job > 0) kill(-job, SIGKILL);
-  if (crashArmed) {
-    crashArmed = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    [[maybe_unused]] ssize_t ignored = write(crashFd, crashBytes, crashCount);
-    tcsetattr(crashFd, TCSANOW, &crashSettings);
-    tcflush(crashFd, TCIFLUSH);  // keys typed ahead were the program's, not the shell's
-    if (crashInputFlags >= 0) fcntl(STDIN_FILENO, F_SETFL, crashInputFlags);
-    if (crashOutputFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, crashOutputFlags);
-  }
+  RestoreTerminal();
   // Why printouts failed: lines made when each failed, written without a wait.
   NoWait noWait;
-  TellFailedPrintouts(crashFd, noWait);
+  TellFailedPrintouts(RestoredTerminal(), noWait);
   // The handler was installed to reset itself, so this raise takes the default action.
   raise(signal);
 }
@@ -179,20 +161,16 @@ void DropPendingContinue() {
   pendingContinue = 0;
 }
 
-void ArmCrashRestore(int fd, const termios* saved, const char* bytes, std::size_t count,
-                     int inputFlags, int outputFlags) {
-  crashArmed = 0;
-  if (saved == nullptr) return;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  crashFd = fd;
-  crashSettings = *saved;
-  crashInputFlags = inputFlags;
-  crashOutputFlags = outputFlags;
-  crashBytes = bytes;
-  crashCount = count;
-  // The handler may run between any two of these stores: it must see them all before the flag.
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  crashArmed = 1;
+DeadlySignalsHeld::DeadlySignalsHeld() {
+  sigset_t deadly;
+  sigemptyset(&deadly);
+  for (int signal : kDeadlySignals) sigaddset(&deadly, signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&deadly, signal);
+  sigprocmask(SIG_BLOCK, &deadly, &previous_);
+}
+
+DeadlySignalsHeld::~DeadlySignalsHeld() {
+  sigprocmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 void SetCrashJobGroup(pid_t group) {

@@ -4,16 +4,14 @@
 // Interrupt, termination, hang-up, the stops (Ctrl-Z, and a background read or write), continue
 // and resize are only noted by their handlers; the program acts on them where it waits
 // (waits.h), and what each means there is decided by the owner of the terminal, through the
-// signal policy it sets (Terminal::ServiceSignals, terminal.cpp). Every other signal whose
-// default action ends the process cannot wait: its handler puts the terminal back at once, ends
-// the print job, tells why printouts failed (printout_failures.h) and lets the signal take its
-// default course.
+// signal policy it sets (ServiceSignals, job_control.h). Every other signal whose
+// default action ends the process cannot wait: its handler puts the terminal back at once (the
+// restore of terminal_restore.h), ends the print job, tells why printouts failed
+// (printout_failures.h) and lets the signal take its default course.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
-#include <termios.h>
-
-#include <cstddef>
 
 namespace platform {
 
@@ -38,16 +36,25 @@ int TakePendingSignal(SignalsToTake which = SignalsToTake::kAll);
 // Forget a noted SIGCONT (after the program resumed itself and redrew).
 void DropPendingContinue();
 
-// What a dying program puts back: `bytes` written to the terminal on `fd` (they must stay
-// valid), its settings, and the file status flags of standard input and output where the
-// program changed them (-1 where not). Passing a null `saved` disarms it.
-void ArmCrashRestore(int fd, const termios* saved, const char* bytes, std::size_t count,
-                     int inputFlags, int outputFlags);
+// While held, a deadly signal waits: for a moment that its handler must not cut into, as
+// between a write to the terminal and the note of what it undoes. Nothing that can wait or fault
+// may run while held.
+class DeadlySignalsHeld {
+ public:
+  DeadlySignalsHeld();
+  ~DeadlySignalsHeld();
+  DeadlySignalsHeld(const DeadlySignalsHeld&) = delete;
+  DeadlySignalsHeld& operator=(const DeadlySignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
 // The process group of a print job under way, killed when the program dies of a signal; 0 when
 // none runs. This is the one list of what a signal's end undoes besides the terminal.
 void SetCrashJobGroup(pid_t group);
 // For an end by a noted signal, whose default action runs no destructors (the host's, see
-// terminal.cpp): ends the print job under way, as a deadly signal's handler does, and reaps it.
+// job_control.cpp): ends the print job under way, as a deadly signal's handler does, and reaps it.
 void UndoForSignalEnd();
 // Kills a print job's process group and reaps its leader: the job's end at a signal's end and
 // when a printout is abandoned.

@@ -51,9 +51,10 @@ TerminalType LookUpTerminalType(int fd) {
     return type;
   }
   const int colours = tigetnum("colors");
-  type.colours = colours < 8 ? 8 : colours;
+  type.colours = colours < 0 ? 0 : colours;
   type.bold = !Capability("bold").empty();
   type.blink = !Capability("blink").empty();
+  type.reverse = !Capability("rev").empty();
   type.xtermMeta = !Capability("smm").empty() && !Capability("rmm").empty();
   type.enterAlternateScreen = Capability("smcup");
   type.leaveAlternateScreen = Capability("rmcup");

@@ -10,9 +10,10 @@ struct TerminalType {
   // The type can place the cursor (cup): without it no full screen can be drawn. An unknown
   // type is taken to be ANSI, which can.
   bool cursorAddressing = true;
-  int colours = 8;
+  int colours = 8;  // terminfo "colors"; 0 where the type lists none
   bool bold = true;
   bool blink = true;
+  bool reverse = true;
   // The type has xterm's meta mode switches (smm, rmm): it is xterm's or one close to it, and
   // takes xterm's mode that sends Alt as ESC.
   bool xtermMeta = false;

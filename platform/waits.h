@@ -3,7 +3,7 @@
 //
 // Every wait while the program runs goes through WaitReady, so that Ctrl-C, a stop or a resize
 // acts whatever the program waits for (a key, the terminal taking a frame, the printer, a print
-// job's end). What a signal means is decided by whoever owns the terminal (terminal.cpp), set
+// job's end). What a signal means is decided by whoever owns the terminal (job_control.h), set
 // here as the signal policy: a call that waits may therefore end or suspend the program. Only
 // the ways out wait without it, when no signal may be acted upon any more: the terminal's last
 // bytes (tty.h, bounded by kLeavingWait) and the reaping of a print job just killed.

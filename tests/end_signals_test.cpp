@@ -20,6 +20,7 @@
 #include <string>
 
 #include "console/host.h"
+#include "console/screen_model.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -61,7 +62,7 @@ class EndSignal : public ::testing::TestWithParam<EndCase> {
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
   console::Host* host = platform::StartTerminal();
-  host->Present();
+  host->Present(console::CurrentView());
   raise(signal);
   host->Sleep(3000);
   _exit(0);

@@ -88,7 +88,7 @@ bool Has(const std::vector<std::string>& words, std::string_view word) {
 // The printout alone is read: no frame is kept.
 class NoFrames final : public ScriptedHost {
  public:
-  void Present() override {}
+  void Present(const console::ScreenView&) override {}
 };
 
 // Every printout of every date the form takes, 1..31 in every month whatever its length.

@@ -39,7 +39,7 @@ TEST(MainMenu, OtherKeysAreIgnoredWithoutARedraw) {
   constexpr std::uint8_t kMark = '*';
   int paints = 0;
   std::uint8_t painted = 0;
-  host.onPresent = [&] {
+  host.onPresent = [&](const console::ScreenView&) {
     if (console::CellChar(1, 1) != kMark) {
       ++paints;
       painted = console::CellChar(1, 1);

@@ -20,7 +20,7 @@ using testing_support::TerminalTypes;
 constexpr std::string_view kTypes = R"(kvt-paired|every mode with its undoing,
 	am, xenl,
 	colors#256,
-	bold=\E[1m, blink=\E[5m, cnorm=\E[?25h, civis=\E[?25l,
+	bold=\E[1m, blink=\E[5m, rev=\E[7m, cnorm=\E[?25h, civis=\E[?25l,
 	cup=\E[%i%p1%d;%p2%dH,
 	smcup=\E[?1049h, rmcup=\E[?1049l,
 	rmam=\E[?7;1l, smam=\E[?7;1h,
@@ -45,8 +45,8 @@ struct TypeCase {
   std::string enterAlternateScreen, leaveAlternateScreen;
   std::string autowrapOff, autowrapOn;
   bool xtermMeta;
-  int colours;
-  bool bold, blink;
+  int colours;  // as the type lists them: 0 where it lists none
+  bool bold, blink, reverse;
   std::string cursorVisible;
   std::string cursorHidden;
   bool cursorAddressing;
@@ -79,6 +79,7 @@ TEST_P(TerminfoPairs, TakeAModeOnlyWithItsUndoing) {
   EXPECT_EQ(type.colours, c.colours);
   EXPECT_EQ(type.bold, c.bold);
   EXPECT_EQ(type.blink, c.blink);
+  EXPECT_EQ(type.reverse, c.reverse);
   EXPECT_EQ(type.cursorVisible, c.cursorVisible);
   EXPECT_EQ(type.cursorHidden, c.cursorHidden);
   EXPECT_EQ(type.cursorAddressing, c.cursorAddressing);
@@ -91,18 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
     Types, TerminfoPairs,
     ::testing::Values(
         TypeCase{"kvt-paired", "\x1b[?1049h", "\x1b[?1049l", "\x1b[?7;1l", "\x1b[?7;1h", true, 256,
-                 true, true, "\x1b[?25h", "\x1b[?25l", true},
+                 true, true, true, "\x1b[?25h", "\x1b[?25l", true},
         // Half a pair is dropped; this type moves on only at the next character, so it keeps
         // autowrap as it is.
-        TypeCase{"kvt-halves", "", "", "", "", false, 8, false, false, "", "", false},
-        TypeCase{"kvt-half-wraps", "", "", kAnsiOff, kAnsiOn, false, 8, false, false, "", "",
+        TypeCase{"kvt-halves", "", "", "", "", false, 2, false, false, false, "", "", false},
+        TypeCase{"kvt-half-wraps", "", "", kAnsiOff, kAnsiOn, false, 0, false, false, false, "", "",
                  false},
-        TypeCase{"kvt-wraps", "", "", kAnsiOff, kAnsiOn, false, 8, false, false, "", "", false},
-        TypeCase{"kvt-wraps-late", "", "", "", "", false, 8, false, false, "", "", false},
-        TypeCase{"kvt-no-wrap", "", "", "", "", false, 8, false, false, "", "", false},
-        // Not in any database: plain ANSI, a PC's eight colours with bold and blink.
-        TypeCase{"kvt-unknown", "", "", kAnsiOff, kAnsiOn, false, 8, true, true, "\x1b[?25h",
-                 "\x1b[?25l", true}),
+        TypeCase{"kvt-wraps", "", "", kAnsiOff, kAnsiOn, false, 0, false, false, false, "", "",
+                 false},
+        TypeCase{"kvt-wraps-late", "", "", "", "", false, 0, false, false, false, "", "", false},
+        TypeCase{"kvt-no-wrap", "", "", "", "", false, 8, false, false, false, "", "", false},
+        // Not in any database: plain ANSI, a PC's eight colours with bold, blink and reverse.
+        TypeCase{"kvt-unknown", "", "", kAnsiOff, kAnsiOn, false, 8, true, true, true,
+                 "\x1b[?25h", "\x1b[?25l", true}),
     [](const ::testing::TestParamInfo<TypeCase>& info) {
       std::string name = info.param.name;
       for (char& ch : name) {

@@ -162,15 +162,16 @@ class TypedLines {
   bool needLine_ = true;
 };
 
-void CheckCursor() {
+void CheckCursor(const console::ScreenView& screen) {
   using namespace console;
-  Require(cursorColumn >= 1 && cursorColumn <= kColumns && cursorRow >= 1 && cursorRow <= kRows,
+  Require(screen.cursorColumn >= 1 && screen.cursorColumn <= kColumns && screen.cursorRow >= 1 &&
+              screen.cursorRow <= kRows,
           "the cursor stays on the screen");
 }
 
 FUZZ_NOT_TRACED void CheckScreen() {
   using namespace console;
-  CheckCursor();
+  CheckCursor(CurrentView());
   bool valid = true;
   for (int i = 0; i < kRows * kColumns; ++i) {
     const std::uint8_t ch = ScreenCells[2 * i];

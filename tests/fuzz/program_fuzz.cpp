@@ -108,10 +108,10 @@ void CheckRecordRanges() {
   Require(r.pastYear >= 375 && r.pastYear <= 1875, "pastYear 375..1875");
 }
 
-FUZZ_NOT_TRACED void CheckCellsShowable() {
+FUZZ_NOT_TRACED void CheckCellsShowable(const std::uint8_t* cells) {
   bool showable = true;
   for (int i = 0; i < console::kRows * console::kColumns; ++i) {
-    const std::uint8_t ch = console::ScreenCells[2 * i];
+    const std::uint8_t ch = cells[2 * i];
     showable &= (ch >= 32) & (ch != 127);
   }
   Require(showable, "every cell holds a character to show, never a control byte");
@@ -168,16 +168,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing_support::ScriptedHost host;
   for (std::string_view burst : pieces) host.Type(burst);
   PlannedPrinter printer(plan);
-  host.onPresent = [&] {
+  host.onPresent = [&](const console::ScreenView& screen) {
     using namespace console;
-    // A frame comes before each key read, each printed line and the farewell pause, and a
-    // byte gives at most two keys: more frames would be a program running on by itself.
+    // A frame comes before each key read, each printed line, the farewell pause and the end,
+    // and a byte gives at most two keys: more frames would be a program running on by itself.
     const std::size_t mostFrames = 2 * host.bytesRead + printer.linesOffered + 4;
     Require(static_cast<std::size_t>(host.presents) < mostFrames,
             "a frame for each key read, printed line and pause, no more");
-    Require(cursorColumn >= 1 && cursorColumn <= kColumns && cursorRow >= 1 && cursorRow <= kRows,
+    Require(screen.cursorColumn >= 1 && screen.cursorColumn <= kColumns &&
+                screen.cursorRow >= 1 && screen.cursorRow <= kRows,
             "the cursor stays on the screen");
-    CheckCellsShowable();
+    CheckCellsShowable(screen.cells);
     Require(host.bells == printer.failedPrintouts, "the bell rings once for each failed printout");
     CheckRecordRanges();
     if (ResultsShown()) CheckShownRecord();

@@ -72,11 +72,13 @@ class LineSet final : public console::PrinterDevice {
 // No screen: the printout alone is asked for.
 class NoScreen final : public console::Host {
  public:
-  void Present() override {}
+  void Present(const console::ScreenView&) override {}
   std::size_t ReadInput(std::uint8_t*, std::size_t, int) override { return 0; }
   void Sleep(unsigned) override {}
   void Bell() override {}
-  [[noreturn]] void Exit(int status, std::string_view) override { std::exit(status); }
+  [[noreturn]] void Exit(const console::ScreenView&, int status, std::string_view) override {
+    std::exit(status);
+  }
 };
 
 // Every date the form takes, 1..31 in every month, whatever the month's length.

@@ -5,9 +5,10 @@
 
 namespace testing_support {
 
-void FakeHost::Present() {
-  ScriptedHost::Present();
-  presented = CurrentScreen();
+void FakeHost::Present(const console::ScreenView& screen) {
+  ScriptedHost::Present(screen);
+  presented = {GridFromScreenCells(screen.cells),
+               CursorPosition{screen.cursorColumn, screen.cursorRow}};
 }
 
 void FakeHost::Bell() {

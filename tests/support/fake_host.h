@@ -19,10 +19,10 @@ namespace testing_support {
 // the last bell.
 class FakeHost final : public ScriptedHost {
  public:
-  void Present() override;
+  void Present(const console::ScreenView& screen) override;
   void Bell() override;
 
-  ScreenImage presented;  // the screen as the last Present showed it
+  ScreenImage presented;  // the screen the last Present was handed
   std::optional<ScreenImage> screenAtBell;
 };
 

@@ -25,8 +25,8 @@ void ScriptedHost::TypeSlowly(std::string_view bytes) {
   for (char byte : bytes) Type(std::string_view(&byte, 1));
 }
 
-void ScriptedHost::Present() {
-  if (onPresent) onPresent();
+void ScriptedHost::Present(const console::ScreenView& screen) {
+  if (onPresent) onPresent(screen);
   ++presents;
 }
 

@@ -38,15 +38,17 @@ class ScriptedHost : public console::Host {
   bool ScriptUsedUp() const { return bursts_.empty(); }
   const std::deque<std::string>& Bursts() const { return bursts_; }
 
-  void Present() override;
+  void Present(const console::ScreenView& screen) override;
   std::size_t ReadInput(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) override;
   void Sleep(unsigned milliseconds) override { sleeps.push_back(milliseconds); }
   void Bell() override { ++bells; }
-  [[noreturn]] void Exit(int status, std::string_view report) override {
+  [[noreturn]] void Exit(const console::ScreenView&, int status,
+                         std::string_view report) override {
     throw ProgramEnded{status, std::string(report)};
   }
 
-  std::function<void()> onPresent;  // called at every frame, before it counts
+  // Called at every frame with the screen handed, before it counts.
+  std::function<void(const console::ScreenView&)> onPresent;
   int presents = 0;
   int bells = 0;
   std::vector<unsigned> sleeps;
