@@ -4,7 +4,7 @@
 // indent before it and differs from the screen only where print_results.cpp names the
 // difference. In full Czech and in English a heading sets its colon straight after the word, as
 // those writings do, and the task heading stands alone above its passage; the name and the date
-// still start in one column.
+// start in the column they have in every set.
 #pragma once
 
 #include <string_view>
@@ -31,10 +31,10 @@ struct BySex {
 inline constexpr text::Wording kResultsCaption = {"   Vysledky pro zadanou osobu...   "_cp437,
                                                   "   Výsledky pro zadanou osobu...   "_cp852,
                                                   "   Results for the person entered...   "_cp437};
-inline constexpr text::Wording kNameLabel = {"Jméno osoby    : "_cp437, "Jméno osoby:    "_cp852,
+inline constexpr text::Wording kNameLabel = {"Jméno osoby    : "_cp437, "Jméno osoby:     "_cp852,
                                              "Name           : "_cp437};
 inline constexpr text::Wording kBirthDateLabel = {
-    "Datum narození : "_cp437, "Datum narození: "_cp852, "Date of birth  : "_cp437};
+    "Datum narození : "_cp437, "Datum narození:  "_cp852, "Date of birth  : "_cp437};
 inline constexpr BySex kSexLabel = {
     {"V minulém zivote jste byl(a) MUZ!"_cp437, "V minulém životě jste byl MUŽ!"_cp852,
      "In your past life you were a MAN!"_cp437},

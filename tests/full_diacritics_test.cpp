@@ -103,8 +103,8 @@ const std::string kRule = std::string(71, '-') + "\r\n";
 // 17.11.1989: a man's past life, place 44, occupation (2, 5), trait lines 45..47 (48 is empty),
 // task lines 37..39.
 std::string ManOn17November1989() {
-  return "\r\n" + Line("         Jméno osoby:    Jiří Čermák") +
-         Line("         Datum narození: Pátek,  17.11.1989") + "\r\n" +
+  return "\r\n" + Line("         Jméno osoby:     Jiří Čermák") +
+         Line("         Datum narození:  Pátek,  17.11.1989") + "\r\n" +
          Line("   V minulém životě jste byl MUŽ!") +
          Line("   Narodil jste se v období kolem roku 1525") +
          Line("   Pobýval jste v místech: ") + Line("     Thajsko, Barma, Bangladéš") +
@@ -117,8 +117,8 @@ std::string ManOn17November1989() {
 
 // 31.12.1989: a woman's, place 9, occupation (0, 1), her trait lines 1..4, task lines 43..45.
 std::string WomanOn31December1989() {
-  return "\r\n" + Line("         Jméno osoby:    Eva Žďárská") +
-         Line("         Datum narození: Neděle,  31.12.1989") + "\r\n" +
+  return "\r\n" + Line("         Jméno osoby:     Eva Žďárská") +
+         Line("         Datum narození:  Neděle,  31.12.1989") + "\r\n" +
          Line("   V minulém životě jste byla ŽENA!") +
          Line("   Narodila jste se v období kolem roku 1850") +
          Line("   Pobývala jste v místech: ") + Line("     Západní státy USA") +
