@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program's text (in the cells' code page: 437, or 852 with every diacritic) in the
-// character set of an output: UTF-8, or a set that iconv writes. The one way there for the
-// printers and for standard output.
+// character set of an output: UTF-8, or a set that iconv writes. The one way there for standard
+// output and for every printer but a device in code page 437, which takes the cells' bytes as
+// they are or folded from code page 852 (printer_charset.cpp).
 #pragma once
 
 #include <cstddef>
