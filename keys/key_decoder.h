@@ -71,7 +71,7 @@ class KeyDecoder {
   int HoldTimeoutMs() const;
   // The next code, a two-part key as 0 and then its scan code. False when none is queued.
   bool Pop(std::uint8_t& code);
-  // Forgets every held byte and queued code (after a resume, say).
+  // Forgets every held byte and queued code, and a paste begun (after a resume, say).
   void Reset();
 
   // Bytes give at most two codes each, counted together with the held bytes they complete: a
