@@ -3,7 +3,6 @@
 // codes a PC keyboard gives.
 #include "keys/key_decoder.h"
 
-#include "keys/typed_text.h"
 #include "text/composition.h"
 
 namespace keys {
@@ -15,6 +14,9 @@ constexpr std::uint8_t kBell = 0x07;
 // Cancel and substitute end any sequence or string at once.
 constexpr std::uint8_t kCancel = 0x18;
 constexpr std::uint8_t kSubstitute = 0x1A;
+// The numbers of the markers a terminal sends around a paste, ESC [ 200 ~ and ESC [ 201 ~.
+constexpr int kPasteStart = 200;
+constexpr int kPasteEnd = 201;
 
 // What follows ESC to begin an OSC, DCS, APC, PM or SOS string.
 bool IsStringIntroducer(std::uint8_t byte) {
@@ -31,7 +33,12 @@ std::uint8_t CharacterOf(std::uint8_t byte) {
 // ---- Feeding, flushing, the queue ----
 
 void KeyDecoder::Feed(const std::uint8_t* bytes, std::size_t count) {
+  // A key typed alone: a keypress's bytes come together, so a letter that is the whole read
+  // has had its marks, if any, and goes out at once. Only text cut into reads, a paste or keys
+  // typed ahead, can have a letter's marks in the next read.
+  const bool keypress = count == 1 && state_ == State::kGround && heldLetter_ == 0 && !inPaste_;
   for (std::size_t i = 0; i < count; ++i) Decode(bytes[i]);
+  if (keypress) ReleaseLetter();
 }
 
 void KeyDecoder::Flush() {
@@ -325,6 +332,12 @@ void KeyDecoder::FinishSequence(std::uint8_t final) {
     }
     form = {csi ? Introducer::kCsi : Introducer::kSs3, 0, final};
   }
+  // The markers around a paste are no key (no form has their numbers), but inside one a letter
+  // always waits for its marks.
+  if (known && final == '~' && parameterCount_ == 1) {
+    if (parameters_[0] == kPasteStart) inPaste_ = true;
+    if (parameters_[0] == kPasteEnd) inPaste_ = false;
+  }
   if (known) {
     DeliverSequence(form, modifiers);
   } else {
@@ -402,38 +415,6 @@ void KeyDecoder::DecodeUtf8(std::uint8_t byte) {
       state_ = State::kGround;
       TypeCharacter(utf8_.CodePoint());
       return;
-  }
-}
-
-// ---- Letters and their combining marks ----
-
-// A mark joins the letter held before it where the two have a composed form, and is dropped
-// otherwise (a letter keeps waiting for the marks after it); any other character ends the
-// wait. A letter that some mark composes with waits for its marks.
-void KeyDecoder::TypeCharacter(char32_t code) {
-  if (text::IsCombiningMark(code)) {
-    if (const char32_t composed = text::Composed(heldLetter_, code); composed != 0) {
-      heldLetter_ = composed;
-    }
-    return;
-  }
-  ReleaseLetter();
-  if (text::TakesMarks(code)) {
-    heldLetter_ = code;
-  } else {
-    PushCharacter(code);
-  }
-}
-
-void KeyDecoder::ReleaseLetter() {
-  if (heldLetter_ == 0) return;
-  PushCharacter(heldLetter_);
-  heldLetter_ = 0;
-}
-
-void KeyDecoder::PushCharacter(char32_t code) {
-  if (const int character = TypedCharacter(code); character >= 0) {
-    PushCode(static_cast<std::uint8_t>(character));
   }
 }
 

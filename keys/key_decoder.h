@@ -31,9 +31,14 @@
 //   anything else and every malformed byte is dropped.
 // - A letter and the combining marks after it are one character, composed where Unicode has
 //   the composed form (text/composition.h: r and U+030C are ř); a mark with none, or with no
-//   letter before it, is dropped. A letter that some mark composes with waits for its marks
-//   kEscapeTimeoutMs, also into the next read, as a lone ESC waits: so a mark that comes in
-//   the next read still joins it.
+//   letter before it, is dropped. A letter that some mark composes with and that ends a read
+//   waits kEscapeTimeoutMs for its marks, into the next read, as a lone ESC waits, so a mark
+//   cut off into the next read still joins it: when the read holds more than that letter (a
+//   paste or keys typed ahead), or anything was held from before it, or inside a bracketed
+//   paste (between ESC [ 200 ~ and ESC [ 201 ~, which the decoder notes and drops), however
+//   short the read. Otherwise a read of the letter alone is a key typed alone and goes out at
+//   once: a keypress's bytes come together, so its marks would have come with it, and a mark
+//   in a later read finds no letter and is dropped. Reset() forgets a paste begun.
 // - When the queue is full, further keys are dropped whole: a two-part key is never split.
 #pragma once
 
@@ -66,7 +71,7 @@ class KeyDecoder {
   int HoldTimeoutMs() const;
   // The next code, a two-part key as 0 and then its scan code. False when none is queued.
   bool Pop(std::uint8_t& code);
-  // Forgets every held byte and queued code (after a resume, say).
+  // Forgets every held byte and queued code, and a paste begun (after a resume, say).
   void Reset();
 
   // Bytes give at most two codes each, counted together with the held bytes they complete: a
@@ -132,6 +137,8 @@ class KeyDecoder {
   // The letter typed last, waiting for combining marks (composed with those come so far); 0
   // when none waits. It always comes before whatever is held in the states above.
   char32_t heldLetter_ = 0;
+  // Between the markers of a bracketed paste, where a letter read alone is no keypress.
+  bool inPaste_ = false;
 
   // X10 mouse report: payload characters still to come, and continuation bytes of the one
   // being read (mode 1005 sends positions past 95 as two-byte UTF-8).

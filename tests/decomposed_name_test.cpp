@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A name in decomposed form, each letter followed by its combining marks (as some file names
 // and pastes have it), is the composed name: typed, also with a letter and its mark in reads
-// of their own, pasted, and as --reading's name, in the default and in full Czech. And the
-// composition table's rules.
+// of their own, pasted, and as --reading's name, in the default and in full Czech; but a letter
+// typed as a key of its own takes no mark that comes after it. And the composition table's
+// rules.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -61,10 +62,16 @@ struct EntryCase {
   std::function<void(FakeHost&)> typeName;
 };
 
+// Typed ahead or pasted, each mark in a read after its letter's.
+void TypeCutBeforeEachMark(FakeHost& host) {
+  host.TypeInReads({"Jir", "\u030Ci", "\u0301 C", "\u030Cerma", "\u0301k"});
+}
+
 const EntryCase kEntries[] = {
     {"TypedAtOnce", [](FakeHost& host) { host.Type(kDecomposed); }},
-    // Each mark in a read after its letter's.
-    {"TypedAByteARead", [](FakeHost& host) { host.TypeInReads(kDecomposed, 1); }},
+    // A letter read alone is a key typed alone and takes no later mark, so a read before a mark
+    // holds more than its letter here (a byte a read is the case below).
+    {"CutBeforeEachMark", TypeCutBeforeEachMark},
     {"Pasted",
      [](FakeHost& host) { host.Type(kPasteStart + std::string(kDecomposed) + kPasteEnd); }},
     {"PastedAByteARead",
@@ -93,6 +100,21 @@ TEST(DecomposedName, TypedOrPastedInFullCzechIsTheComposedName) {
     const Outcome decomposed = AfterEntry(entry.typeName);
     EXPECT_EQ(decomposed.screen, composed.screen);
     EXPECT_EQ(decomposed.paper, composed.paper);
+  }
+}
+
+// Each letter of the name a read of its own is a key typed alone, whose marks would have come
+// with it: the marks after them are dropped.
+TEST(DecomposedName, TypedAByteAReadIsTheNameWithoutItsMarks) {
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full Czech" : "default");
+    std::optional<FullDiacriticsMode> mode;
+    if (full) mode.emplace();
+    const Outcome plain = AfterEntry([](FakeHost& host) { host.Type("Jiri Cermak"); });
+    ASSERT_NE(plain.paper.find("Jiri Cermak"), std::string::npos);
+    const Outcome typed = AfterEntry([](FakeHost& host) { host.TypeInReads(kDecomposed, 1); });
+    EXPECT_EQ(typed.screen, plain.screen);
+    EXPECT_EQ(typed.paper, plain.paper);
   }
 }
 
@@ -126,8 +148,7 @@ TEST(DecomposedName, AsTheReadingsNameIsTheComposedName) {
     const std::string composed = ReadingWithName([](FakeHost& host) { host.Type(kComposed); });
     EXPECT_EQ(composed, PrintedResults(EntryKeys(kComposed)));
     EXPECT_EQ(ReadingWithName([](FakeHost& host) { host.Type(kDecomposed); }), composed);
-    EXPECT_EQ(ReadingWithName([](FakeHost& host) { host.TypeInReads(kDecomposed, 1); }),
-              composed);
+    EXPECT_EQ(ReadingWithName(TypeCutBeforeEachMark), composed);
   }
 }
 

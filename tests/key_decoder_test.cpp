@@ -109,22 +109,30 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"\u0085", {}}, KeyCase{"a€b", {'a', 'b'}}));
 
 // A letter and the combining marks after it are one character where Unicode composes them,
-// wherever the reads cut them; a mark that composes with nothing is dropped.
+// wherever the reads cut them; a mark that composes with nothing is dropped. A letter read alone
+// is a key typed alone, which no later mark joins (see below), so the cases of a letter and its
+// mark come inside a bracketed paste, where a letter read alone still waits for its marks: only
+// there does a byte a read still compose them.
 INSTANTIATE_TEST_SUITE_P(
     CombiningMarks, KeyDecoding,
     ::testing::Values(
-        KeyCase{"e\u0301", {130}}, KeyCase{"A\u030A", {143}}, KeyCase{"n\u0303", {164}},
-        KeyCase{"r\u030C", {'r'}}, KeyCase{"C\u030C", {'C'}},
-        KeyCase{"Jir\u030Ci\u0301 C\u030Cerma\u0301k",
+        KeyCase{"\x1b[200~e\u0301\x1b[201~", {130}},
+        KeyCase{"\x1b[200~A\u030A\x1b[201~", {143}},
+        KeyCase{"\x1b[200~n\u0303\x1b[201~", {164}},
+        KeyCase{"\x1b[200~r\u030C\x1b[201~", {'r'}},
+        KeyCase{"\x1b[200~C\u030C\x1b[201~", {'C'}},
+        KeyCase{"\x1b[200~Jir\u030Ci\u0301 C\u030Cerma\u0301k\x1b[201~",
                 {'J', 'i', 'r', 161, ' ', 'C', 'e', 'r', 'm', 160, 'k'}},
         KeyCase{"\u0301", {}}, KeyCase{"1\u0301", {'1'}}, KeyCase{"q\u0301", {'q'}},
-        KeyCase{"\u00E9\u0301", {130}},   // é takes no further mark
-        KeyCase{"e\u0301\u0301", {130}},  // nor does the é it composed
-        KeyCase{"e\u0323\u0301", {130}},  // a mark with no composed form is dropped
+        KeyCase{"\u00E9\u0301", {130}},  // é takes no further mark
+        KeyCase{"\x1b[200~e\u0301\u0301\x1b[201~", {130}},  // nor does the é it composed
+        // A mark with no composed form is dropped.
+        KeyCase{"\x1b[200~e\u0323\u0301\x1b[201~", {130}},
         KeyCase{"a\u20D7", {'a'}},         // a mark past the combining block
         KeyCase{"a\r\u0301", {'a', 13}}, KeyCase{"a\x1b[A", {'a', 0, 72}},
         KeyCase{"a\x1b\u0301", {'a', 27}}, KeyCase{"a\xCC" "b", {'a', 'b'}},
-        KeyCase{"a\x80\u0301", {'a'}}, KeyCase{"ab", {'a', 'b'}}));
+        KeyCase{"a\x80\u0301", {'a'}}, KeyCase{"ab", {'a', 'b'}},
+        KeyCase{"\x1b\x1b[200~e\u0301\x1b[201~", {27, 130}}));  // ESC and a paste
 
 INSTANTIATE_TEST_SUITE_P(
     MalformedUtf8Dropped, KeyDecoding,
@@ -351,10 +359,13 @@ TEST(KeyDecoder, AwaitsMoreOnlyWhileSomethingIsIncomplete) {
     std::string_view bytes;
     bool awaiting;
   } cases[] = {{"1", false},
-               {"a", true},  // a letter waits for its marks
-               {"q", false},  // no mark composes with q
+               {"a", false},   // a key typed alone: its marks would have come with it
+               {"1a", true},   // a letter that ends a longer read waits for its marks
+               {"qa", true},
+               {"aq", false},  // no mark composes with q
                {"a\u0301", true},
                {"a1", false},
+               {"\x1b[200~a", true},
                {"\x1b", true},
                {"\x1b[", true},
                {"\x1b[1;", true},
@@ -387,7 +398,8 @@ TEST(KeyDecoder, WaitsLongerOnceASequenceHasBegun) {
     int timeout;
   } cases[] = {{"", -1},
                {"1", -1},
-               {"a", kFast},
+               {"a", -1},
+               {"1a", kFast},
                {"a\xCC", kFast},
                {"\x1b", kFast},
                {"\xC5", kFast},
@@ -412,6 +424,96 @@ TEST(KeyDecoder, WaitsLongerOnceASequenceHasBegun) {
     Feed(decoder, c.bytes);
     EXPECT_EQ(decoder.HoldTimeoutMs(), c.timeout) << ::testing::PrintToString(KeyCase{c.bytes, {}});
   }
+}
+
+// ---- A letter and its marks in reads of their own ----
+
+// A read that is one letter alone, with nothing held before it, is a key typed alone: it goes
+// out at once and nothing waits.
+TEST(KeyDecoder, ALetterReadAloneGoesOutAtOnceAndALaterMarkIsDropped) {
+  keys::KeyDecoder decoder;
+  Feed(decoder, "e");
+  EXPECT_EQ(decoder.HoldTimeoutMs(), -1);
+  EXPECT_EQ(Drain(decoder), std::vector<int>{'e'});
+  Feed(decoder, "\u0301");  // finds no letter
+  EXPECT_EQ(decoder.HoldTimeoutMs(), -1);
+  decoder.Flush();
+  EXPECT_TRUE(Drain(decoder).empty());
+}
+
+// Inside a bracketed paste a letter read alone still waits for its marks; after the paste, and
+// after a reset, it is a key typed alone again.
+TEST(KeyDecoder, InsideAPasteALetterReadAloneWaitsForItsMarks) {
+  keys::KeyDecoder decoder;
+  Feed(decoder, "\x1b[200~");
+  Feed(decoder, "e");
+  EXPECT_EQ(decoder.HoldTimeoutMs(), keys::kEscapeTimeoutMs);
+  EXPECT_TRUE(Drain(decoder).empty());
+  Feed(decoder, "\u0301");
+  Feed(decoder, "\x1b[201~");
+  EXPECT_EQ(Drain(decoder), std::vector<int>{130});
+  Feed(decoder, "e");
+  EXPECT_EQ(decoder.HoldTimeoutMs(), -1);
+  EXPECT_EQ(Drain(decoder), std::vector<int>{'e'});
+
+  Feed(decoder, "\x1b[200~");
+  decoder.Reset();
+  Feed(decoder, "e");
+  EXPECT_EQ(decoder.HoldTimeoutMs(), -1);
+  EXPECT_EQ(Drain(decoder), std::vector<int>{'e'});
+}
+
+// Text cut into reads with no pause between them: a letter that ends a read holding more than
+// it waits for the mark in the next read, as does one read alone where something was held before
+// it or a paste has begun. A letter read alone otherwise is a keypress, and its mark is dropped.
+TEST(KeyDecoder, AMarkInTheNextReadJoinsALetterUnlessItWasAKeyTypedAlone) {
+  const struct {
+    std::vector<std::string_view> reads;
+    std::vector<int> codes;
+  } cases[] = {
+      // Typed ahead or pasted, cut before each mark.
+      {{"Jir", "\u030Ci", "\u0301 C", "\u030Cerma", "\u0301k"},
+       {'J', 'i', 'r', 161, ' ', 'C', 'e', 'r', 'm', 160, 'k'}},
+      {{"1e", "\u0301"}, {'1', 130}},
+      {{"ae", "\u0301", "\u0301"}, {'a', 130}},
+      {{"a\xCC", "\x81"}, {160}},  // a mark cut inside itself
+      {{"ea", "e", "\u0301"}, {'e', 'a', 130}},  // the a held: e is no key typed alone
+      {{"e", "\u0301", "e\u0301"}, {'e', 130}},  // a keypress, then one with its mark
+      {{"e", "e", "\u0301"}, {'e', 'e'}},
+      {{"\x1b", "e", "\u0301"}, {0, 18}},  // Alt-E takes no mark
+      {{"\xC3", "e", "\u0301"}, {130}},     // a character cut short was held before the e
+      {{"\xC3", "\xA9", "\u0301"}, {130}},  // é read a byte a read takes no mark either
+      // A paste a byte a read, and reads of one letter in it.
+      {{"\x1b[200~", "J", "i", "r", "\xCC", "\x8C", "i", "\xCC", "\x81", "\x1b[201~"},
+       {'J', 'i', 'r', 161}},
+      {{"\x1b[200~e", "\u0301", "e", "\u0301\x1b[201~", "e", "\u0301"}, {130, 130, 'e'}},
+      {{"\x1b\x1b[200~", "e", "\u0301"}, {27, 130}},
+      // The markers with anything else in them are no paste's.
+      {{"\x1b[200;2~", "e", "\u0301"}, {'e'}},
+      {{"\x1b[2000~", "e", "\u0301"}, {'e'}},
+      {{"\x1b[?200~", "e", "\u0301"}, {'e'}},
+      {{"\x1b[200~", "\x1b[201;2~", "e", "\u0301"}, {130}},
+  };
+  for (const auto& c : cases) {
+    keys::KeyDecoder decoder;
+    std::vector<int> codes;
+    std::string label;
+    for (const std::string_view read : c.reads) {
+      Feed(decoder, read);
+      for (int code : Drain(decoder)) codes.push_back(code);
+      label += ::testing::PrintToString(KeyCase{read, {}}) + "| ";
+    }
+    decoder.Flush();
+    for (int code : Drain(decoder)) codes.push_back(code);
+    EXPECT_EQ(codes, c.codes) << label;
+  }
+}
+
+// Each letter of a name typed a byte a read is a key typed alone: the marks after them are
+// dropped.
+TEST(KeyDecoder, ANameInDecomposedFormTypedAByteAReadLosesItsMarks) {
+  EXPECT_EQ(Decode("Jir\u030Ci\u0301 C\u030Cerma\u0301k", 1),
+            (std::vector<int>{'J', 'i', 'r', 'i', ' ', 'C', 'e', 'r', 'm', 'a', 'k'}));
 }
 
 TEST(KeyDecoder, FlushWithNothingHeldChangesNothing) {

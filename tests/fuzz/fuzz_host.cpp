@@ -5,6 +5,11 @@
 
 namespace fuzzing {
 
+namespace {
+// The most bytes GetKey reads at once.
+constexpr std::size_t kGetKeyReadSize = 256;
+}  // namespace
+
 std::vector<std::string_view> SplitAtPauses(std::string_view bytes) {
   std::vector<std::string_view> pieces;
   for (;;) {
@@ -22,10 +27,10 @@ std::vector<std::uint8_t> KeysOf(const std::deque<std::string>& bursts) {
     for (std::uint8_t code = 0; decoder.Pop(code);) keys.push_back(code);
   };
   for (const std::string& burst : bursts) {
-    // One byte at a time: the decoder's result must not depend on how a burst is read.
-    for (char byte : burst) {
-      const auto value = static_cast<std::uint8_t>(byte);
-      decoder.Feed(&value, 1);
+    // In reads of GetKey's size: where a read ends matters to a letter read alone.
+    for (std::size_t at = 0; at < burst.size(); at += kGetKeyReadSize) {
+      const std::string_view read = std::string_view(burst).substr(at, kGetKeyReadSize);
+      decoder.Feed(reinterpret_cast<const std::uint8_t*>(read.data()), read.size());
       drain();
     }
     if (decoder.HoldTimeoutMs() >= 0) decoder.Flush();

@@ -22,8 +22,8 @@ inline constexpr std::uint8_t kPause = 0xFF;
 // The pieces of `bytes` between pause marks; empty pieces included.
 std::vector<std::string_view> SplitAtPauses(std::string_view bytes);
 
-// The key codes GetKey gives for these bursts: the decoder fed each burst, then, where it is
-// left waiting for more, the pause after the burst.
+// The key codes GetKey gives for these bursts: the decoder fed each burst in GetKey's reads,
+// then, where it is left waiting for more, the pause after the burst.
 std::vector<std::uint8_t> KeysOf(const std::deque<std::string>& bursts);
 
 }  // namespace fuzzing

@@ -11,7 +11,10 @@
 // Checked: every code that comes out is a character or a whole two-part key with a scan code
 // a PC keyboard gives; no read gives more codes than its bytes can account for, so the queue
 // never overflows; once a pause has passed nothing is held over, so a known key sent then
-// gives exactly its codes; and the codes are the same when every byte is a read of its own.
+// gives exactly its codes; and the codes are the same when every byte is a read of its own,
+// but that a letter (one that takes marks) is never cut into a read alone where the input does
+// not have it alone: a letter read alone is a key typed alone, which takes no later mark.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -20,6 +23,7 @@
 #include "fuzz_check.h"
 #include "fuzz_host.h"
 #include "keys/key_decoder.h"
+#include "text/composition.h"
 
 namespace {
 
@@ -155,13 +159,25 @@ class Decoding {
  private:
   void Read(std::string_view bytes) {
     while (!bytes.empty()) {
-      const std::string_view part = bytes.substr(0, readSize_);
+      const std::string_view part = bytes.substr(0, NextReadSize(bytes));
       bytes.remove_prefix(part.size());
       decoder_.Feed(reinterpret_cast<const std::uint8_t*>(part.data()), part.size());
       const std::size_t count = Drain();
       Require(count <= 2 * part.size() + kMostHeldOverCodes,
               "a read gives at most two codes a byte");
     }
+  }
+
+  // At most readSize_ bytes, but no letter that takes marks alone where `bytes` has more: such
+  // a letter goes with the byte after it, and a last one with the read before it.
+  std::size_t NextReadSize(std::string_view bytes) const {
+    const auto takesMarks = [](char byte) {
+      return text::TakesMarks(static_cast<unsigned char>(byte));
+    };
+    std::size_t size = std::min(readSize_, bytes.size());
+    if (size == 1 && bytes.size() > 1 && takesMarks(bytes.front())) size = 2;
+    if (bytes.size() - size == 1 && takesMarks(bytes.back())) size = size > 2 ? size - 1 : size + 1;
+    return size;
   }
 
   void Pause() {

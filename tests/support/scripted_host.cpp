@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "app/main_menu.h"
 #include "console/host_registry.h"
@@ -18,7 +19,20 @@ void ScriptedHost::Type(std::string_view burst) {
 void ScriptedHost::TypeInReads(std::string_view bytes, std::size_t readSize) {
   if (bytes.empty()) return;
   bursts_.emplace_back(bytes);
-  readSizes_.push_back(readSize);
+  readSizes_.push_back({readSize});
+}
+
+void ScriptedHost::TypeInReads(std::initializer_list<std::string_view> reads) {
+  std::string bytes;
+  std::vector<std::size_t> sizes;
+  for (const std::string_view read : reads) {
+    if (read.empty()) continue;
+    bytes += read;
+    sizes.push_back(read.size());
+  }
+  if (bytes.empty()) return;
+  bursts_.push_back(std::move(bytes));
+  readSizes_.push_back(std::move(sizes));
 }
 
 void ScriptedHost::TypeSlowly(std::string_view bytes) {
@@ -40,7 +54,9 @@ std::size_t ScriptedHost::ReadInput(std::uint8_t* buffer, std::size_t capacity, 
     throw KeysRanOut{};
   }
   std::string& burst = bursts_.front();
-  const std::size_t count = std::min({burst.size(), capacity, readSizes_.front()});
+  std::vector<std::size_t>& sizes = readSizes_.front();
+  const std::size_t count = std::min({burst.size(), capacity, sizes.front()});
+  if (sizes.size() > 1 && (sizes.front() -= count) == 0) sizes.erase(sizes.begin());
   std::memcpy(buffer, burst.data(), count);
   burst.erase(0, count);
   bytesRead += count;

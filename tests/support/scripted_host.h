@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ class ScriptedHost : public console::Host {
   // Bytes that arrive in reads of at most `readSize` bytes with no pause between them (as a
   // paste comes over a slow link), then a pause.
   void TypeInReads(std::string_view bytes, std::size_t readSize);
+  // Bytes that arrive in these reads, one after the other with no pause between them, then a
+  // pause.
+  void TypeInReads(std::initializer_list<std::string_view> reads);
   bool ScriptUsedUp() const { return bursts_.empty(); }
   const std::deque<std::string>& Bursts() const { return bursts_; }
 
@@ -56,7 +60,8 @@ class ScriptedHost : public console::Host {
 
  private:
   std::deque<std::string> bursts_;
-  std::deque<std::size_t> readSizes_;  // the largest read of each burst
+  // The sizes of each burst's reads, at most; the last one for the rest of the burst.
+  std::deque<std::vector<std::size_t>> readSizes_;
   bool pausePending_ = false;  // the last burst is used up and its pause not yet seen
 };
 
