@@ -3,8 +3,6 @@
 
 #include <sys/mman.h>
 
-#include <cstring>
-
 namespace platform {
 
 namespace {
@@ -12,12 +10,12 @@ namespace {
 void* held = nullptr;
 std::size_t heldBytes = 0;
 
-// Written to, so that a system that commits memory only when touched commits it too.
+// Address space, counted against RLIMIT_AS (and, writable and private, against the commit limit
+// of a system that does not overcommit) as soon as it is mapped; never touched, so that it costs
+// no resident memory.
 void* Map(std::size_t bytes) {
   void* room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (room == MAP_FAILED) return nullptr;
-  std::memset(room, 1, bytes);
-  return room;
+  return room == MAP_FAILED ? nullptr : room;
 }
 
 }  // namespace

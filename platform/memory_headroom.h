@@ -14,7 +14,7 @@ namespace platform {
 bool HoldMessageRoom(std::size_t bytes);
 // Gives the room back; false when none was held.
 bool ReleaseMessageRoom();
-// Whether `bytes` of address space can be had now: mapped, written to and given back.
+// Whether `bytes` of address space can be had now: mapped and given back.
 bool RoomFor(std::size_t bytes);
 
 }  // namespace platform
