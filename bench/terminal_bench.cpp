@@ -64,6 +64,7 @@ struct OursRun {
   double ignoredKeyBytes = 0;
   double echoMs = 0;
   double echoBytes = 0;
+  double letterEchoMs = 0;
   double repaintBytes = 0;
   double peakKiB = 0;
 };
@@ -87,7 +88,14 @@ OursRun RunOurs(const std::string& program) {
   run.echoMs = Ms(echo.last - pressed);
   run.echoBytes = static_cast<double>(echo.bytes);
 
-  child.Send("7\r11\r1989\rJan Novak\r");
+  // A letter, which a combining mark could follow: typed as a key of its own, it is not held.
+  child.Send("7\r11\r1989\r");
+  Expect(Contains(child.Collect(kQuiet, kPatience), "JMENO :"), "the name was not asked for");
+  const Clock::time_point letterPressed = child.Send("J");
+  const Burst letterEcho = child.Collect(kQuiet, kPatience);
+  Expect(Contains(letterEcho, "J"), "the letter was not echoed");
+  run.letterEchoMs = Ms(letterEcho.last - letterPressed);
+  child.Send("an Novak\r");
   Expect(Contains(child.Collect(kQuiet, kPatience), "Vysledky pro zadanou osobu"),
          "the results never came");
   child.Send(" ");
@@ -182,7 +190,8 @@ int Run(const Options& options) {
   RunOurs(options.program);
   RunDialog(options.dialog);
 
-  Figures firstMs, firstBytes, ignoredBytes, echoMs, echoBytes, repaintBytes, peakKiB;
+  Figures firstMs, firstBytes, ignoredBytes, echoMs, echoBytes, letterEchoMs, repaintBytes,
+      peakKiB;
   Figures dFirstMs, dFirstBytes, dIgnoredBytes, dPeakKiB;
   Figures ratioMs, ratioBytes, ratioPeak;
   for (int i = 0; i < options.runs; ++i) {
@@ -200,6 +209,7 @@ int Run(const Options& options) {
     ignoredBytes.Add(ours.ignoredKeyBytes);
     echoMs.Add(ours.echoMs);
     echoBytes.Add(ours.echoBytes);
+    letterEchoMs.Add(ours.letterEchoMs);
     repaintBytes.Add(ours.repaintBytes);
     peakKiB.Add(ours.peakKiB);
     dFirstMs.Add(theirs.firstFrameMs);
@@ -218,6 +228,7 @@ int Run(const Options& options) {
   PrintRow("ignored key in the menu (B)", ignoredBytes, "%.0f");
   PrintRow("key press to its echo in the entry form (ms)", echoMs, "%.3f");
   PrintRow("that echo (B)", echoBytes, "%.0f");
+  PrintRow("letter key to its echo in the name field (ms)", letterEchoMs, "%.3f");
   PrintRow("peak resident memory, VmHWM (KiB)", peakKiB, "%.0f");
 
   PrintHeader("dialog --menu, 80x25, four items");
