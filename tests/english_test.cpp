@@ -8,16 +8,17 @@
 #include <vector>
 
 #include "console/services.h"
-#include "entry/enter_birth_data.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/compute_past_life.h"
 #include "reckoning/english_result_texts.h"
 #include "reckoning/english_task_lines.h"
 #include "reckoning/english_trait_lines.h"
 #include "report/results.h"
+#include "support/admitted_dates.h"
 #include "support/code_page_mode.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
+#include "support/screen_cases.h"
 #include "text/text_set.h"
 
 namespace {
@@ -30,31 +31,6 @@ class EnglishSet : public TextSetInForce {
 };
 
 // ---- Whole screens ----
-
-struct ScreenCase {
-  const char* golden;
-  std::vector<std::string> bursts;
-  bool formAlone;  // the entry form run by itself, which returns with its diagnostic line shown
-};
-
-void PrintTo(const ScreenCase& test, std::ostream* out) {
-  *out << test.golden;
-}
-
-ScreenImage ScreenAfter(const ScreenCase& test) {
-  FakeHost host;
-  FakePrinter printer;
-  if (test.formAlone) {
-    StartServicesOn(host, printer);
-    for (const std::string& burst : test.bursts) host.Type(burst);
-    entry::EnterBirthData();
-    return CurrentScreen();
-  }
-  for (const std::string& burst : test.bursts) host.Type(burst);
-  RunProgram(host, printer);
-  // With no key left the menu waits: its screen is the model's, not yet presented.
-  return test.bursts.empty() ? CurrentScreen() : host.presented;
-}
 
 bool IsFrameOrShade(char32_t ch) {
   return std::u32string_view(U"╔═╗║╚╝▒").find(ch) != std::u32string_view::npos;
@@ -158,24 +134,18 @@ TEST(EnglishResults, EveryDateIsLaidOutAsInCzech) {
   reckoning::record.name = {};
   reckoning::record.name.Append("Jan Novak");
   int dates = 0;
-  for (int year = reckoning::kYearRange.min; year <= reckoning::kYearRange.max; ++year) {
-    for (int month = reckoning::kMonthRange.min; month <= reckoning::kMonthRange.max; ++month) {
-      for (int day = reckoning::kDayRange.min; day <= reckoning::kDayRange.max; ++day) {
-        reckoning::record.day = static_cast<std::uint8_t>(day);
-        reckoning::record.month = static_cast<std::uint8_t>(month);
-        reckoning::record.year = static_cast<std::uint16_t>(year);
-        const Grid czech = ResultsOf(host);
-        Grid english;
-        {
-          EnglishSet set;
-          english = ResultsOf(host);
-        }
-        const auto where = ::testing::Message() << day << "." << month << "." << year;
-        ASSERT_TRUE(SameFrames(czech, english)) << where;
-        ASSERT_EQ(RowStarts(czech), RowStarts(english)) << where;
-        ++dates;
-      }
+  for (const AdmittedDate& date : AdmittedDates()) {
+    SetRecordDate(date);
+    const Grid czech = ResultsOf(host);
+    Grid english;
+    {
+      EnglishSet set;
+      english = ResultsOf(host);
     }
+    const auto where = ::testing::Message() << date.day << "." << date.month << "." << date.year;
+    ASSERT_TRUE(SameFrames(czech, english)) << where;
+    ASSERT_EQ(RowStarts(czech), RowStarts(english)) << where;
+    ++dates;
   }
   EXPECT_EQ(dates, 31 * 12 * 90);
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "console/services.h"
-#include "entry/enter_birth_data.h"
 #include "keys/typed_text.h"
 #include "platform/charset.h"
 #include "platform/printer_charset.h"
@@ -27,36 +26,13 @@
 #include "support/fake_host.h"
 #include "support/printout_forms.h"
 #include "support/readable_bytes.h"
+#include "support/screen_cases.h"
 
 namespace {
 
 using namespace testing_support;
 
 // ---- Whole screens ----
-
-struct ScreenCase {
-  const char* golden;
-  std::vector<std::string> bursts;
-  bool formAlone;  // the entry form run by itself, which returns with its diagnostic line shown
-};
-
-void PrintTo(const ScreenCase& test, std::ostream* out) {
-  *out << test.golden;
-}
-
-ScreenImage ScreenAfter(const ScreenCase& test) {
-  FakeHost host;
-  FakePrinter printer;
-  if (test.formAlone) {
-    StartServicesOn(host, printer);
-    for (const std::string& burst : test.bursts) host.Type(burst);
-    entry::EnterBirthData();
-    return CurrentScreen();
-  }
-  for (const std::string& burst : test.bursts) host.Type(burst);
-  RunProgram(host, printer);
-  return host.presented;
-}
 
 class FullScreens : public ::testing::TestWithParam<ScreenCase> {};
 
