@@ -23,7 +23,6 @@
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
-#include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
 #include "support/printout_forms.h"
@@ -164,7 +163,7 @@ TEST_F(Spooler, TheDefaultLpPrintsTheCzechLettersRight) {
   options.environment = {"KALVIMORENA_PRINTER", "KALVIMORENA_PRINTER_CHARSET",
                          "CUPS_SERVER=" + socket_, "HOME=" + dir_.string()};
   PtySession session(options);
-  ASSERT_NO_FATAL_FAILURE(EnterAndPrint(session, kExampleEntry));
+  ASSERT_NO_FATAL_FAILURE(EnterAndPrint(session));
   session.Send("0");
   EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
   EXPECT_EQ(session.Bells(), 0) << "the job was taken";
