@@ -18,6 +18,7 @@
 #include "support/code_page_mode.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
+#include "support/printout_lines.h"
 #include "support/screen_cases.h"
 #include "text/text_set.h"
 
@@ -156,15 +157,6 @@ std::string Line(std::string_view text) {
   return std::string(text) + "\r\n";
 }
 
-template <std::size_t N>
-std::string Indented(const std::array<std::string_view, N>& table, int first, int last) {
-  std::string lines;
-  for (int i = first; i <= last; ++i) lines += "     " + std::string(table[i]) + "\r\n";
-  return lines;
-}
-
-const std::string kRule = std::string(71, '-') + "\r\n";
-
 // 17.11.1989: a man's past life, place 44, occupation (2, 5), trait lines 45..47 (48 is empty),
 // task lines 37..39.
 std::string ManOn17November1989() {
@@ -176,8 +168,8 @@ std::string ManOn17November1989() {
          Line("   Your work in your past life:") +
          Line("     " + std::string(reckoning::english::Occupations[2][5])) +
          Line("   Your nature in your past life:") +
-         Indented(reckoning::english::TraitLines, 45, 47) + Line("   Your task in this life:") +
-         Indented(reckoning::english::TaskLines, 37, 39) + "\r\n" + kRule;
+         IndentedLines(reckoning::english::TraitLines, 45, 47) + Line("   Your task in this life:") +
+         IndentedLines(reckoning::english::TaskLines, 37, 39) + "\r\n" + kPrintoutRule;
 }
 
 // 31.12.1989: a woman's, place 9, occupation (0, 1) in a woman's words, trait lines 1..4, task
@@ -191,8 +183,8 @@ std::string WomanOn31December1989() {
          Line("   Your work in your past life:") +
          Line("     " + std::string(reckoning::english::WomansOccupations[0][1])) +
          Line("   Your nature in your past life:") +
-         Indented(reckoning::english::TraitLines, 1, 4) + Line("   Your task in this life:") +
-         Indented(reckoning::english::TaskLines, 43, 45) + "\r\n" + kRule;
+         IndentedLines(reckoning::english::TraitLines, 1, 4) + Line("   Your task in this life:") +
+         IndentedLines(reckoning::english::TaskLines, 43, 45) + "\r\n" + kPrintoutRule;
 }
 
 // 3.2.1989: a woman's, place 42, occupation (2, 5), which English words for a woman (written
@@ -206,8 +198,8 @@ std::string WomanOn3February1989() {
          Line("   Your work in your past life:") +
          Line("     Sailor, shipbuilder, fisher, pirate") +
          Line("   Your nature in your past life:") +
-         Indented(reckoning::english::TraitLines, 45, 47) + Line("   Your task in this life:") +
-         Indented(reckoning::english::TaskLines, 16, 17) + "\r\n" + kRule;
+         IndentedLines(reckoning::english::TraitLines, 45, 47) + Line("   Your task in this life:") +
+         IndentedLines(reckoning::english::TaskLines, 16, 17) + "\r\n" + kPrintoutRule;
 }
 
 TEST(EnglishPrintout, AMansAndAWomansReading) {

@@ -3,7 +3,6 @@
 // character set, the typed name's letters, and the glyphs a terminal is sent.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -25,6 +24,7 @@
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/printout_forms.h"
+#include "support/printout_lines.h"
 #include "support/readable_bytes.h"
 #include "support/screen_cases.h"
 
@@ -67,15 +67,6 @@ std::string Line(std::string_view utf8) {
   return Cp852(utf8) + "\r\n";
 }
 
-template <std::size_t N>
-std::string Indented(const std::array<std::string_view, N>& table, int first, int last) {
-  std::string lines;
-  for (int i = first; i <= last; ++i) lines += "     " + std::string(table[i]) + "\r\n";
-  return lines;
-}
-
-const std::string kRule = std::string(71, '-') + "\r\n";
-
 // 17.11.1989: a man's past life, place 44, occupation (2, 5), trait lines 45..47 (48 is empty),
 // task lines 37..39.
 std::string ManOn17November1989() {
@@ -86,9 +77,9 @@ std::string ManOn17November1989() {
          Line("   Pobýval jste v místech: ") + Line("     Thajsko, Barma, Bangladéš") +
          Line("   Vaše povolání v minulém životě:") +
          Line("     Námořník, stavitel lodí, rybář, pirát") +
-         Line("   Vaše povaha v minulém životě:") + Indented(reckoning::full::TraitLines, 45, 47) +
+         Line("   Vaše povaha v minulém životě:") + IndentedLines(reckoning::full::TraitLines, 45, 47) +
          Line("   Váš úkol v tomto životě:") +
-         Indented(reckoning::full::TaskLines, 37, 39) + "\r\n" + kRule;
+         IndentedLines(reckoning::full::TaskLines, 37, 39) + "\r\n" + kPrintoutRule;
 }
 
 // 31.12.1989: a woman's, place 9, occupation (0, 1), her trait lines 1..4, task lines 43..45.
@@ -101,9 +92,9 @@ std::string WomanOn31December1989() {
          Line("   Vaše povolání v minulém životě:") +
          Line("     Kopáčka, třídička rudy, hledačka drahých kamenů a zlata") +
          Line("   Vaše povaha v minulém životě:") +
-         Indented(reckoning::full::WomansTraitLines, 1, 4) +
+         IndentedLines(reckoning::full::WomansTraitLines, 1, 4) +
          Line("   Váš úkol v tomto životě:") +
-         Indented(reckoning::full::TaskLines, 43, 45) + "\r\n" + kRule;
+         IndentedLines(reckoning::full::TaskLines, 43, 45) + "\r\n" + kPrintoutRule;
 }
 
 TEST(FullPrintout, AMansAndAWomansReadingInCodePage852) {
