@@ -8,16 +8,18 @@
 #include <vector>
 
 #include "console/services.h"
-#include "entry/enter_birth_data.h"
 #include "reckoning/birth_record.h"
 #include "reckoning/compute_past_life.h"
 #include "reckoning/english_result_texts.h"
 #include "reckoning/english_task_lines.h"
 #include "reckoning/english_trait_lines.h"
 #include "report/results.h"
+#include "support/admitted_dates.h"
 #include "support/code_page_mode.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
+#include "support/printout_lines.h"
+#include "support/screen_cases.h"
 #include "text/text_set.h"
 
 namespace {
@@ -30,31 +32,6 @@ class EnglishSet : public TextSetInForce {
 };
 
 // ---- Whole screens ----
-
-struct ScreenCase {
-  const char* golden;
-  std::vector<std::string> bursts;
-  bool formAlone;  // the entry form run by itself, which returns with its diagnostic line shown
-};
-
-void PrintTo(const ScreenCase& test, std::ostream* out) {
-  *out << test.golden;
-}
-
-ScreenImage ScreenAfter(const ScreenCase& test) {
-  FakeHost host;
-  FakePrinter printer;
-  if (test.formAlone) {
-    StartServicesOn(host, printer);
-    for (const std::string& burst : test.bursts) host.Type(burst);
-    entry::EnterBirthData();
-    return CurrentScreen();
-  }
-  for (const std::string& burst : test.bursts) host.Type(burst);
-  RunProgram(host, printer);
-  // With no key left the menu waits: its screen is the model's, not yet presented.
-  return test.bursts.empty() ? CurrentScreen() : host.presented;
-}
 
 bool IsFrameOrShade(char32_t ch) {
   return std::u32string_view(U"╔═╗║╚╝▒").find(ch) != std::u32string_view::npos;
@@ -158,24 +135,18 @@ TEST(EnglishResults, EveryDateIsLaidOutAsInCzech) {
   reckoning::record.name = {};
   reckoning::record.name.Append("Jan Novak");
   int dates = 0;
-  for (int year = reckoning::kYearRange.min; year <= reckoning::kYearRange.max; ++year) {
-    for (int month = reckoning::kMonthRange.min; month <= reckoning::kMonthRange.max; ++month) {
-      for (int day = reckoning::kDayRange.min; day <= reckoning::kDayRange.max; ++day) {
-        reckoning::record.day = static_cast<std::uint8_t>(day);
-        reckoning::record.month = static_cast<std::uint8_t>(month);
-        reckoning::record.year = static_cast<std::uint16_t>(year);
-        const Grid czech = ResultsOf(host);
-        Grid english;
-        {
-          EnglishSet set;
-          english = ResultsOf(host);
-        }
-        const auto where = ::testing::Message() << day << "." << month << "." << year;
-        ASSERT_TRUE(SameFrames(czech, english)) << where;
-        ASSERT_EQ(RowStarts(czech), RowStarts(english)) << where;
-        ++dates;
-      }
+  for (const AdmittedDate& date : AdmittedDates()) {
+    SetRecordDate(date);
+    const Grid czech = ResultsOf(host);
+    Grid english;
+    {
+      EnglishSet set;
+      english = ResultsOf(host);
     }
+    const auto where = ::testing::Message() << date.day << "." << date.month << "." << date.year;
+    ASSERT_TRUE(SameFrames(czech, english)) << where;
+    ASSERT_EQ(RowStarts(czech), RowStarts(english)) << where;
+    ++dates;
   }
   EXPECT_EQ(dates, 31 * 12 * 90);
 }
@@ -185,15 +156,6 @@ TEST(EnglishResults, EveryDateIsLaidOutAsInCzech) {
 std::string Line(std::string_view text) {
   return std::string(text) + "\r\n";
 }
-
-template <std::size_t N>
-std::string Indented(const std::array<std::string_view, N>& table, int first, int last) {
-  std::string lines;
-  for (int i = first; i <= last; ++i) lines += "     " + std::string(table[i]) + "\r\n";
-  return lines;
-}
-
-const std::string kRule = std::string(71, '-') + "\r\n";
 
 // 17.11.1989: a man's past life, place 44, occupation (2, 5), trait lines 45..47 (48 is empty),
 // task lines 37..39.
@@ -206,8 +168,8 @@ std::string ManOn17November1989() {
          Line("   Your work in your past life:") +
          Line("     " + std::string(reckoning::english::Occupations[2][5])) +
          Line("   Your nature in your past life:") +
-         Indented(reckoning::english::TraitLines, 45, 47) + Line("   Your task in this life:") +
-         Indented(reckoning::english::TaskLines, 37, 39) + "\r\n" + kRule;
+         IndentedLines(reckoning::english::TraitLines, 45, 47) + Line("   Your task in this life:") +
+         IndentedLines(reckoning::english::TaskLines, 37, 39) + "\r\n" + kPrintoutRule;
 }
 
 // 31.12.1989: a woman's, place 9, occupation (0, 1) in a woman's words, trait lines 1..4, task
@@ -221,8 +183,8 @@ std::string WomanOn31December1989() {
          Line("   Your work in your past life:") +
          Line("     " + std::string(reckoning::english::WomansOccupations[0][1])) +
          Line("   Your nature in your past life:") +
-         Indented(reckoning::english::TraitLines, 1, 4) + Line("   Your task in this life:") +
-         Indented(reckoning::english::TaskLines, 43, 45) + "\r\n" + kRule;
+         IndentedLines(reckoning::english::TraitLines, 1, 4) + Line("   Your task in this life:") +
+         IndentedLines(reckoning::english::TaskLines, 43, 45) + "\r\n" + kPrintoutRule;
 }
 
 // 3.2.1989: a woman's, place 42, occupation (2, 5), which English words for a woman (written
@@ -236,8 +198,8 @@ std::string WomanOn3February1989() {
          Line("   Your work in your past life:") +
          Line("     Sailor, shipbuilder, fisher, pirate") +
          Line("   Your nature in your past life:") +
-         Indented(reckoning::english::TraitLines, 45, 47) + Line("   Your task in this life:") +
-         Indented(reckoning::english::TaskLines, 16, 17) + "\r\n" + kRule;
+         IndentedLines(reckoning::english::TraitLines, 45, 47) + Line("   Your task in this life:") +
+         IndentedLines(reckoning::english::TaskLines, 16, 17) + "\r\n" + kPrintoutRule;
 }
 
 TEST(EnglishPrintout, AMansAndAWomansReading) {

@@ -3,14 +3,12 @@
 // character set, the typed name's letters, and the glyphs a terminal is sent.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/services.h"
-#include "entry/enter_birth_data.h"
 #include "keys/typed_text.h"
 #include "platform/charset.h"
 #include "platform/printer_charset.h"
@@ -26,37 +24,15 @@
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/printout_forms.h"
+#include "support/printout_lines.h"
 #include "support/readable_bytes.h"
+#include "support/screen_cases.h"
 
 namespace {
 
 using namespace testing_support;
 
 // ---- Whole screens ----
-
-struct ScreenCase {
-  const char* golden;
-  std::vector<std::string> bursts;
-  bool formAlone;  // the entry form run by itself, which returns with its diagnostic line shown
-};
-
-void PrintTo(const ScreenCase& test, std::ostream* out) {
-  *out << test.golden;
-}
-
-ScreenImage ScreenAfter(const ScreenCase& test) {
-  FakeHost host;
-  FakePrinter printer;
-  if (test.formAlone) {
-    StartServicesOn(host, printer);
-    for (const std::string& burst : test.bursts) host.Type(burst);
-    entry::EnterBirthData();
-    return CurrentScreen();
-  }
-  for (const std::string& burst : test.bursts) host.Type(burst);
-  RunProgram(host, printer);
-  return host.presented;
-}
 
 class FullScreens : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -91,15 +67,6 @@ std::string Line(std::string_view utf8) {
   return Cp852(utf8) + "\r\n";
 }
 
-template <std::size_t N>
-std::string Indented(const std::array<std::string_view, N>& table, int first, int last) {
-  std::string lines;
-  for (int i = first; i <= last; ++i) lines += "     " + std::string(table[i]) + "\r\n";
-  return lines;
-}
-
-const std::string kRule = std::string(71, '-') + "\r\n";
-
 // 17.11.1989: a man's past life, place 44, occupation (2, 5), trait lines 45..47 (48 is empty),
 // task lines 37..39.
 std::string ManOn17November1989() {
@@ -110,9 +77,9 @@ std::string ManOn17November1989() {
          Line("   Pobýval jste v místech: ") + Line("     Thajsko, Barma, Bangladéš") +
          Line("   Vaše povolání v minulém životě:") +
          Line("     Námořník, stavitel lodí, rybář, pirát") +
-         Line("   Vaše povaha v minulém životě:") + Indented(reckoning::full::TraitLines, 45, 47) +
+         Line("   Vaše povaha v minulém životě:") + IndentedLines(reckoning::full::TraitLines, 45, 47) +
          Line("   Váš úkol v tomto životě:") +
-         Indented(reckoning::full::TaskLines, 37, 39) + "\r\n" + kRule;
+         IndentedLines(reckoning::full::TaskLines, 37, 39) + "\r\n" + kPrintoutRule;
 }
 
 // 31.12.1989: a woman's, place 9, occupation (0, 1), her trait lines 1..4, task lines 43..45.
@@ -125,9 +92,9 @@ std::string WomanOn31December1989() {
          Line("   Vaše povolání v minulém životě:") +
          Line("     Kopáčka, třídička rudy, hledačka drahých kamenů a zlata") +
          Line("   Vaše povaha v minulém životě:") +
-         Indented(reckoning::full::WomansTraitLines, 1, 4) +
+         IndentedLines(reckoning::full::WomansTraitLines, 1, 4) +
          Line("   Váš úkol v tomto životě:") +
-         Indented(reckoning::full::TaskLines, 43, 45) + "\r\n" + kRule;
+         IndentedLines(reckoning::full::TaskLines, 43, 45) + "\r\n" + kPrintoutRule;
 }
 
 TEST(FullPrintout, AMansAndAWomansReadingInCodePage852) {

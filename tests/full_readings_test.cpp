@@ -17,20 +17,19 @@
 #include "reckoning/compute_past_life.h"
 #include "reckoning/full_result_texts.h"
 #include "report/results.h"
+#include "support/admitted_dates.h"
 #include "support/code_page_mode.h"
 #include "support/fake_host.h"
 #include "support/scripted_host.h"
 #include "support/utf8.h"
-#include "text/cp852.h"
+#include "text/code_page.h"
 
 namespace {
 
 using namespace testing_support;
 
 std::string FromFull(std::string_view cp852) {
-  std::string utf8;
-  for (char byte : cp852) AppendUtf8(utf8, text::kCp852ToUnicode[static_cast<unsigned char>(byte)]);
-  return utf8;
+  return Utf8FromCodePage(cp852, text::CodePage::k852);
 }
 
 // A printout's parts: the labels (three blanks before them, or nine for the name and the date)
@@ -91,7 +90,7 @@ class NoFrames final : public ScriptedHost {
   void Present(const console::ScreenView&) override {}
 };
 
-// Every printout of every date the form takes, 1..31 in every month whatever its length.
+// Every printout of every date the form takes.
 const std::vector<Reading>& EveryReading() {
   static const std::vector<Reading> readings = [] {
     FullDiacriticsMode full;
@@ -100,22 +99,16 @@ const std::vector<Reading>& EveryReading() {
     StartServicesOn(host, printer);
     reckoning::record.name = {};
     std::vector<Reading> all;
-    for (int year = 1900; year <= 1989; ++year) {
-      for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= 31; ++day) {
-          reckoning::record.day = static_cast<std::uint8_t>(day);
-          reckoning::record.month = static_cast<std::uint8_t>(month);
-          reckoning::record.year = static_cast<std::uint16_t>(year);
-          reckoning::ComputePastLife();
-          printer.paper.clear();
-          report::PrintResults();
-          Reading reading = Parse(printer.paper);
-          reading.date =
-              std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year);
-          reading.isMale = reckoning::record.isMale;
-          all.push_back(std::move(reading));
-        }
-      }
+    for (const AdmittedDate& date : AdmittedDates()) {
+      SetRecordDate(date);
+      reckoning::ComputePastLife();
+      printer.paper.clear();
+      report::PrintResults();
+      Reading reading = Parse(printer.paper);
+      reading.date = std::to_string(date.day) + "." + std::to_string(date.month) + "." +
+                     std::to_string(date.year);
+      reading.isMale = reckoning::record.isMale;
+      all.push_back(std::move(reading));
     }
     return all;
   }();

@@ -10,6 +10,7 @@
 #include "support/cp437_text.h"
 #include "support/entry_keys.h"
 #include "support/fake_host.h"
+#include "support/printout_lines.h"
 
 namespace {
 
@@ -18,21 +19,11 @@ using namespace testing_support;
 std::string Line(std::string_view utf8) {
   return Cp437(utf8) + "\r\n";
 }
-std::string Indented(std::string_view cp437) {
-  return "     " + std::string(cp437) + "\r\n";
-}
-
-const std::string kRule = std::string(71, '-') + "\r\n";
-
 std::string Traits(int first, int last) {
-  std::string lines;
-  for (int i = first; i <= last; ++i) lines += Indented(reckoning::TraitLines[i]);
-  return lines;
+  return IndentedLines(reckoning::TraitLines, first, last);
 }
 std::string Tasks(int first, int last) {
-  std::string lines;
-  for (int i = first; i <= last; ++i) lines += Indented(reckoning::TaskLines[i]);
-  return lines;
+  return IndentedLines(reckoning::TaskLines, first, last);
 }
 
 // 17.11.1989: male, place 44, occupation (2, 5), trait lines 45..47 (48 is empty), task lines
@@ -46,7 +37,7 @@ std::string Printout17November1989(std::string_view name) {
          Line("   Vase zamestnání v minulém zivote :") +
          Line("     Námorník, stavitel lodí, rybár, pirát") +
          Line("   Vase povaha v minulém zivote :") + Traits(45, 47) +
-         Line("   Vasím ukolem v tomto zivote je :") + Tasks(37, 39) + "\r\n" + kRule;
+         Line("   Vasím ukolem v tomto zivote je :") + Tasks(37, 39) + "\r\n" + kPrintoutRule;
 }
 
 int CountLines(const std::string& paper) {
@@ -88,7 +79,7 @@ TEST(Printout, FemaleWordingAndFourTraitLinesOn31December1989) {
       Line("     Západní státy USA") + Line("   Vase zamestnání v minulém zivote :") +
       Line("     Kopác, horník, hledac drahych kamenu, zlata") +
       Line("   Vase povaha v minulém zivote :") + Traits(1, 4) +
-      Line("   Vasím ukolem v tomto zivote je :") + Tasks(43, 45) + "\r\n" + kRule;
+      Line("   Vasím ukolem v tomto zivote je :") + Tasks(43, 45) + "\r\n" + kPrintoutRule;
   EXPECT_EQ(s.printer.paper, expected);
   EXPECT_EQ(CountLines(s.printer.paper), 21);
 }
@@ -106,7 +97,7 @@ TEST(Printout, EmptyTraitAndTaskLinesAreLeftOutOn2May1900) {
   ASSERT_EQ(s.printer.paper.substr(0, expected.size()), expected);
   const std::string tail = Line("   Vase povaha v minulém zivote :") + Traits(49, 50) +
                            Line("   Vasím ukolem v tomto zivote je :") + Tasks(10, 11) + "\r\n" +
-                           kRule;
+                           kPrintoutRule;
   EXPECT_EQ(s.printer.paper.substr(s.printer.paper.size() - tail.size()), tail);
   EXPECT_EQ(CountLines(s.printer.paper), 18);
 }

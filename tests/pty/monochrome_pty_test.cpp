@@ -35,12 +35,7 @@ TEST_P(MonochromeTerminal, GetsNoColourAndShowsTheMenu) {
   EXPECT_NE(session.RowText(1).find("KALVIMORENA v2.2"), std::string::npos);
   EXPECT_NE(session.RowText(7).find("[ 1 ]   Zadání data narození..."), std::string::npos);
   // Through an entry and its results to the farewell and the end.
-  session.Send("1");
-  ASSERT_TRUE(session.WaitForText("DEN :", kPatience));
-  session.Send("17\r11\r1989\rJan Novák\r");
-  ASSERT_TRUE(session.WaitForText("Jan Novák", kPatience));
-  session.Send(" ");
-  ASSERT_TRUE(session.WaitForText("Hlavni nabidka", kPatience));
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session));
   session.Send("0");
   EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
   EXPECT_TRUE(TerminalRestored(session));

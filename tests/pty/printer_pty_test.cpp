@@ -40,14 +40,9 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-const std::string kEntry = EntryKeys("Jan Novák");
-// The caption without its first letters, which full Czech writes "Vý".
-constexpr const char* kResultsCaption = "sledky pro zadanou osobu";
-constexpr const char* kItemThree = "[ 3 ]";
-
-// The bytes the program prints for kEntry through a print command or into a file.
+// The bytes the program prints for kExampleEntry through a print command or into a file.
 const std::string& Expected() {
-  static const std::string paper = Utf8Printout(PrintedResults(kEntry));
+  static const std::string paper = Utf8Printout(PrintedResults(kExampleEntry));
   return paper;
 }
 
@@ -125,27 +120,6 @@ class ProgramPrinting : public ::testing::Test {
     return options;
   }
 
-  // From the first menu: an entry (its keys) and its results left, back at the menu.
-  static void EnterAndLeaveResults(PtySession& session, std::string_view entry = kEntry) {
-    ASSERT_TRUE(session.WaitForText("[ 1 ]", kPatience));
-    session.Send("1");
-    ASSERT_TRUE(session.WaitForText("DEN :", kPatience));
-    session.Send(entry);
-    ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
-    session.Send(" ");
-    ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
-  }
-  // From the first menu: an entry, its results left, "3", the printed results left.
-  static void EnterAndPrint(PtySession& session, std::string_view entry = kEntry) {
-    ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session, entry));
-    PrintOnce(session);
-  }
-  static void PrintOnce(PtySession& session) {
-    session.Send("3");
-    ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
-    session.Send("x");
-    ASSERT_TRUE(session.WaitForText(kItemThree, kPatience)) << "back at the menu";
-  }
   static void Quit(PtySession& session) {
     session.Send("0");
     EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
@@ -372,7 +346,7 @@ TEST_F(ProgramPrinting, AJobThatScribblesAndRunsSttyLeavesNoTrace) {
   // wait for its settings before the screen, which showed the same results before the job.
   EXPECT_TRUE(session.WaitFor([&] { return session.SettingsNow() == raw; }, kPatience))
       << "settings " << session.SettingsNow() << ", the program's " << raw;
-  EXPECT_TRUE(WaitForScreen(session, ModelScreen({"1", kEntry, " ", "3"})));
+  EXPECT_TRUE(WaitForScreen(session, ModelScreen({"1", kExampleEntry, " ", "3"})));
   EXPECT_EQ(session.Bells(), 0);
   EXPECT_EQ(ReadFile(Job(1) / "input"), Expected());
   session.Send("x");
@@ -755,8 +729,8 @@ TEST_P(PrintoutInNamedSet, EachPrintoutIsOneTextInTheSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, PrintoutInNamedSet,
-                         ::testing::Values(NamedSetCase{"Utf16", "UTF-16", kEntry},
-                                           NamedSetCase{"Utf32", "UTF-32", kEntry},
+                         ::testing::Values(NamedSetCase{"Utf16", "UTF-16", kExampleEntry},
+                                           NamedSetCase{"Utf32", "UTF-32", kExampleEntry},
                                            NamedSetCase{"Big5Hkscs", "BIG5-HKSCS",
                                                         EntryKeys("Jan ê")}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "support/entry_keys.h"
 #include "support/fake_host.h"
 
 namespace testing_support {
@@ -75,6 +74,28 @@ ScreenImage ModelScreen(const std::vector<std::string>& bursts) {
   return TerminalRestored(session);
 }
 
+void EnterAndLeaveResults(PtySession& session, std::string_view entry) {
+  ASSERT_TRUE(session.WaitForText("[ 1 ]", kPatience));
+  session.Send("1");
+  ASSERT_TRUE(session.WaitForText("DEN :", kPatience));
+  session.Send(entry);
+  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+  session.Send(" ");
+  ASSERT_TRUE(session.WaitForText(kItemThree, kPatience));
+}
+
+void PrintOnce(PtySession& session) {
+  session.Send("3");
+  ASSERT_TRUE(session.WaitForText(kResultsCaption, kPatience));
+  session.Send("x");
+  ASSERT_TRUE(session.WaitForText(kItemThree, kPatience)) << "back at the menu";
+}
+
+void EnterAndPrint(PtySession& session, std::string_view entry) {
+  ASSERT_NO_FATAL_FAILURE(EnterAndLeaveResults(session, entry));
+  PrintOnce(session);
+}
+
 std::string StageName(Stage stage) {
   switch (stage) {
     case Stage::kMenu:
@@ -100,7 +121,7 @@ std::vector<std::string> KeysTo(Stage stage) {
     case Stage::kTypedLine:
       return {"1", "1"};
     case Stage::kResults:
-      return {"1", EntryKeys("Jan Novák")};
+      return {"1", kExampleEntry};
     case Stage::kFarewell:
       return {"0"};
   }

@@ -9,9 +9,11 @@
 #include <chrono>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pty/pty_session.h"
+#include "support/entry_keys.h"
 #include "support/screen_grid.h"
 
 namespace testing_support {
@@ -45,6 +47,24 @@ ScreenImage ModelScreen(const std::vector<std::string>& bursts);
 
 // Ctrl-C typed: the program ends with status 255 and leaves the terminal as it found it.
 ::testing::AssertionResult EndsOnCtrlC(PtySession& session);
+
+// The example's entry, its date and a name, as the form takes it: the keys KeysTo types for the
+// results after "1".
+inline const std::string kExampleEntry = EntryKeys("Jan Novák");
+
+// Texts that show the results and the menu in both Czech sets: the results' caption without
+// its first letters, which full Czech writes "Vý", and the menu's printing item.
+inline constexpr const char* kResultsCaption = "sledky pro zadanou osobu";
+inline constexpr const char* kItemThree = "[ 3 ]";
+
+// Steps through the menu that wait for each screen by its text, and fail the test (fatally)
+// when one does not come; wrap them in ASSERT_NO_FATAL_FAILURE to stop there.
+// From the first menu: "1", the entry's keys, and a key that leaves its results: at the menu.
+void EnterAndLeaveResults(PtySession& session, std::string_view entry = kExampleEntry);
+// At the menu after an entry: "3", and a key that leaves the printed results: at the menu.
+void PrintOnce(PtySession& session);
+// From the first menu: an entry and its results left, then one printout.
+void EnterAndPrint(PtySession& session, std::string_view entry = kExampleEntry);
 
 // The places where the program waits.
 enum class Stage {

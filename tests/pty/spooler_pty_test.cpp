@@ -23,7 +23,6 @@
 
 #include "pty/program_steps.h"
 #include "pty/pty_session.h"
-#include "support/entry_keys.h"
 #include "support/fake_host.h"
 #include "support/print_jobs.h"
 #include "support/printout_forms.h"
@@ -36,8 +35,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-const std::string kEntry = EntryKeys("Jan Novák");
 
 constexpr const char* kScheduler = "/usr/sbin/cupsd";
 constexpr const char* kTextFilter = "/usr/lib/cups/filter/texttotext";
@@ -166,23 +163,15 @@ TEST_F(Spooler, TheDefaultLpPrintsTheCzechLettersRight) {
   options.environment = {"KALVIMORENA_PRINTER", "KALVIMORENA_PRINTER_CHARSET",
                          "CUPS_SERVER=" + socket_, "HOME=" + dir_.string()};
   PtySession session(options);
-  ASSERT_TRUE(session.WaitForText("[ 1 ]", kPatience));
-  session.Send("1");
-  ASSERT_TRUE(session.WaitForText("DEN :", kPatience));
-  session.Send(kEntry);
-  ASSERT_TRUE(session.WaitForText("Vysledky pro zadanou osobu", kPatience));
-  session.Send(" ");
-  ASSERT_TRUE(session.WaitForText("[ 3 ]", kPatience));
-  session.Send("3");
-  ASSERT_TRUE(session.WaitForText("Vysledky pro zadanou osobu", kPatience));
-  session.Send("x0");
+  ASSERT_NO_FATAL_FAILURE(EnterAndPrint(session));
+  session.Send("0");
   EXPECT_EQ(session.WaitExit(kPatience), ExitStatus::Exited(0));
   EXPECT_EQ(session.Bells(), 0) << "the job was taken";
 
   ASSERT_TRUE(Poll([&] { return Run("lpstat -W completed -o text | grep -q text-1") == 0; }))
       << "the job did not complete:\n"
       << Log();
-  const std::string printout = PrintedResults(kEntry);
+  const std::string printout = PrintedResults(kExampleEntry);
   // The document as the spooler keeps it, and the page its text filter made of it.
   EXPECT_EQ(ReadableBytes(ReadFile(dir_ / "spool/d00001-001")),
             ReadableBytes(Utf8Printout(printout)));

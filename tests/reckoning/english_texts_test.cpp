@@ -21,14 +21,16 @@
 #include "reckoning/result_texts.h"
 #include "reckoning/task_lines.h"
 #include "reckoning/trait_lines.h"
+#include "reckoning/table_entries.h"
 #include "support/utf8.h"
-#include "text/cp437.h"
-#include "text/cp852.h"
+#include "text/code_page.h"
 
 namespace {
 
 namespace english = reckoning::english;
 namespace full = reckoning::full;
+using testing_support::Entries;
+using testing_support::Flat;
 
 static_assert(std::is_same_v<decltype(english::WeekdayNames), decltype(reckoning::WeekdayNames)>);
 static_assert(std::is_same_v<decltype(english::Places), decltype(reckoning::Places)>);
@@ -46,19 +48,6 @@ struct Table {
   std::size_t longest;                           // the longest text the layout takes
   int cellSize;                                  // lines a cell, or 0 for single texts
 };
-
-template <std::size_t N>
-std::vector<std::string_view> Entries(const std::array<std::string_view, N>& table) {
-  return {table.begin(), table.end()};
-}
-
-// Occupations by 8 x group + keyIndex.
-template <typename Groups>
-std::vector<std::string_view> Flat(const Groups& groups) {
-  std::vector<std::string_view> all;
-  for (const auto& group : groups) all.insert(all.end(), group.begin(), group.end());
-  return all;
-}
 
 // The longest texts: a weekday's full English name ("Wednesday"), a place or an occupation
 // written at column 5 and ending by column 74, a trait line and a task line as long as the
@@ -123,14 +112,6 @@ TEST(EnglishTexts, WriteTheSingleTextsAsTheCzechOnesAreWritten) {
 
 // ---- No Czech word ----
 
-template <typename CodePage>
-std::string Decode(std::string_view bytes, const CodePage& codePage) {
-  std::string utf8;
-  for (char byte : bytes)
-    testing_support::AppendUtf8(utf8, codePage[static_cast<unsigned char>(byte)]);
-  return utf8;
-}
-
 // The words of a text, in small letters: runs of letters and apostrophes (a hyphen parts two
 // words). Non-ASCII letters belong to the words, so a Czech word keeps its diacritics.
 std::set<std::string> Words(std::string_view utf8) {
@@ -151,16 +132,17 @@ std::set<std::string> Words(std::string_view utf8) {
 // Every word of the Czech texts, default and full.
 std::set<std::string> CzechWords() {
   std::set<std::string> words;
-  const auto add = [&](const std::vector<std::string_view>& texts, const auto& codePage) {
-    for (std::string_view text : texts) words.merge(Words(Decode(text, codePage)));
+  const auto add = [&](const std::vector<std::string_view>& texts, text::CodePage codePage) {
+    for (std::string_view text : texts)
+      words.merge(Words(testing_support::Utf8FromCodePage(text, codePage)));
   };
-  for (const Table& t : Tables()) add(t.czech, text::kCp437ToUnicode);
-  add(Entries(full::WeekdayNames), text::kCp852ToUnicode);
-  add(Entries(full::Places), text::kCp852ToUnicode);
-  add(Flat(full::Occupations), text::kCp852ToUnicode);
-  add(Entries(full::TraitLines), text::kCp852ToUnicode);
-  add(Entries(full::WomansTraitLines), text::kCp852ToUnicode);
-  add(Entries(full::TaskLines), text::kCp852ToUnicode);
+  for (const Table& t : Tables()) add(t.czech, text::CodePage::k437);
+  add(Entries(full::WeekdayNames), text::CodePage::k852);
+  add(Entries(full::Places), text::CodePage::k852);
+  add(Flat(full::Occupations), text::CodePage::k852);
+  add(Entries(full::TraitLines), text::CodePage::k852);
+  add(Entries(full::WomansTraitLines), text::CodePage::k852);
+  add(Entries(full::TaskLines), text::CodePage::k852);
   return words;
 }
 

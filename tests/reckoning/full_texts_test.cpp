@@ -19,13 +19,15 @@
 #include "reckoning/result_texts.h"
 #include "reckoning/task_lines.h"
 #include "reckoning/trait_lines.h"
+#include "reckoning/table_entries.h"
 #include "support/utf8.h"
-#include "text/cp437.h"
-#include "text/cp852.h"
+#include "text/code_page.h"
 
 namespace {
 
 namespace full = reckoning::full;
+using testing_support::Entries;
+using testing_support::Flat;
 
 static_assert(std::is_same_v<decltype(full::WeekdayNames), decltype(reckoning::WeekdayNames)>);
 static_assert(std::is_same_v<decltype(full::Places), decltype(reckoning::Places)>);
@@ -38,19 +40,11 @@ static_assert(std::is_same_v<decltype(full::TaskLines), decltype(reckoning::Task
 
 // ---- Reading the texts as UTF-8 ----
 
-// codePage: the character of each byte.
-template <typename CodePage>
-std::string Decode(std::string_view bytes, const CodePage& codePage) {
-  std::string utf8;
-  for (char byte : bytes)
-    testing_support::AppendUtf8(utf8, codePage[static_cast<unsigned char>(byte)]);
-  return utf8;
-}
 std::string FromFull(std::string_view cp852) {
-  return Decode(cp852, text::kCp852ToUnicode);
+  return testing_support::Utf8FromCodePage(cp852, text::CodePage::k852);
 }
 std::string FromDefault(std::string_view cp437) {
-  return Decode(cp437, text::kCp437ToUnicode);
+  return testing_support::Utf8FromCodePage(cp437, text::CodePage::k437);
 }
 
 // The default orthography of a full text: é á í ó ú stay, ň becomes ñ, and every other
@@ -76,19 +70,6 @@ struct Table {
   std::size_t longest;                           // the longest line the layout takes
   int cellSize = 1;  // lines a passage: the character and task cells' lines, read as one
 };
-
-template <std::size_t N>
-std::vector<std::string_view> Entries(const std::array<std::string_view, N>& table) {
-  return {table.begin(), table.end()};
-}
-
-// Occupations by 8 x group + keyIndex.
-template <typename Groups>
-std::vector<std::string_view> Flat(const Groups& groups) {
-  std::vector<std::string_view> all;
-  for (const auto& group : groups) all.insert(all.end(), group.begin(), group.end());
-  return all;
-}
 
 const std::vector<Table>& Tables() {
   static const std::vector<Table> tables = {

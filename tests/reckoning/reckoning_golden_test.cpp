@@ -11,6 +11,7 @@
 #include "reckoning/full_task_lines.h"
 #include "reckoning/full_trait_lines.h"
 #include "reckoning/select_lines.h"
+#include "support/admitted_dates.h"
 #include "support/code_page_mode.h"
 #include "support/reckoning_golden.h"
 
@@ -43,15 +44,13 @@ const std::vector<GoldenLine>& Golden() {
 TEST(ReckoningGolden, HoldsEveryAdmittedInputOnceInOrder) {
   const auto& golden = Golden();
   std::size_t i = 0;
-  for (int y = reckoning::kYearRange.min; y <= reckoning::kYearRange.max; ++y) {
-    for (int m = reckoning::kMonthRange.min; m <= reckoning::kMonthRange.max; ++m) {
-      for (int d = reckoning::kDayRange.min; d <= reckoning::kDayRange.max; ++d, ++i) {
-        ASSERT_LT(i, golden.size()) << "the golden ends before " << d << "." << m << "." << y;
-        ASSERT_EQ(golden[i].day, d) << "line of " << i;
-        ASSERT_EQ(golden[i].month, m) << "line of " << i;
-        ASSERT_EQ(golden[i].year, y) << "line of " << i;
-      }
-    }
+  for (const testing_support::AdmittedDate& date : testing_support::AdmittedDates()) {
+    ASSERT_LT(i, golden.size()) << "the golden ends before " << date.day << "." << date.month
+                                << "." << date.year;
+    ASSERT_EQ(golden[i].day, date.day) << "line of " << i;
+    ASSERT_EQ(golden[i].month, date.month) << "line of " << i;
+    ASSERT_EQ(golden[i].year, date.year) << "line of " << i;
+    ++i;
   }
   EXPECT_EQ(golden.size(), i);
   EXPECT_EQ(i, 90u * 12u * 31u);

@@ -5,18 +5,15 @@
 //   build/tests/kalvimorena_reckoning_golden > tests/reckoning/every_admitted_date.txt
 #include <cstdio>
 
-#include "reckoning/birth_record.h"
+#include "support/admitted_dates.h"
 #include "support/reckoning_golden.h"
 
 int main() {
   std::fputs(testing_support::kGoldenHeading, stdout);
-  for (int y = reckoning::kYearRange.min; y <= reckoning::kYearRange.max; ++y) {
-    for (int m = reckoning::kMonthRange.min; m <= reckoning::kMonthRange.max; ++m) {
-      for (int d = reckoning::kDayRange.min; d <= reckoning::kDayRange.max; ++d) {
-        const std::string line = testing_support::FormatGoldenLine(testing_support::Derive(d, m, y));
-        std::printf("%s\n", line.c_str());
-      }
-    }
+  for (const testing_support::AdmittedDate& date : testing_support::AdmittedDates()) {
+    const std::string line = testing_support::FormatGoldenLine(
+        testing_support::Derive(date.day, date.month, date.year));
+    std::printf("%s\n", line.c_str());
   }
   return 0;
 }

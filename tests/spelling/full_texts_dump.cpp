@@ -6,55 +6,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
 
-#include "app/menu_texts.h"
 #include "console/host.h"
 #include "console/host_registry.h"
 #include "console/lifecycle.h"
-#include "reckoning/birth_record.h"
 #include "reckoning/compute_past_life.h"
-#include "entry/form_labels.h"
-#include "reckoning/full_result_texts.h"
-#include "reckoning/full_task_lines.h"
-#include "reckoning/full_trait_lines.h"
-#include "report/result_labels.h"
 #include "report/results.h"
-#include "support/utf8.h"
-#include "text/code_page.h"
-#include "text/cp852.h"
+#include "spelling/text_dump.h"
+#include "support/admitted_dates.h"
 #include "text/text_set.h"
 
 namespace {
-
-// One text, given as code page 852 bytes.
-void Write(std::string_view cp852) {
-  if (cp852.empty()) return;
-  std::string line;
-  for (char byte : cp852) {
-    testing_support::AppendUtf8(line, text::kCp852ToUnicode[static_cast<unsigned char>(byte)]);
-  }
-  line += '\n';
-  std::fputs(line.c_str(), stdout);
-}
-
-// A table of texts, or a table of tables of them.
-template <typename Table>
-void Write(const Table& table) {
-  for (const auto& entry : table) Write(entry);
-}
-
-// The labels of the screens and the printout: the full wording of each, both sexes' of those
-// worded by the sex of the past life.
-void Write(std::initializer_list<text::Wording> labels) {
-  for (const text::Wording& label : labels) Write(label.In(text::TextSet::kFullCzech));
-}
-void Write(std::initializer_list<report::BySex> labels) {
-  for (const report::BySex& label : labels) Write({label.male, label.female});
-}
 
 // The printouts' lines, each once, in code page 852.
 std::set<std::string> printedLines;
@@ -81,23 +46,17 @@ class NoScreen final : public console::Host {
   }
 };
 
-// Every date the form takes, 1..31 in every month, whatever the month's length.
+// Every date the form takes.
 void PrintEveryReading() {
   static NoScreen host;
   static LineSet printer;
   console::InstallHost(&host);
   console::InstallPrinter(&printer);
   console::StartServices();
-  for (int year = 1900; year <= 1989; ++year) {
-    for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; day <= 31; ++day) {
-        reckoning::record.day = static_cast<std::uint8_t>(day);
-        reckoning::record.month = static_cast<std::uint8_t>(month);
-        reckoning::record.year = static_cast<std::uint16_t>(year);
-        reckoning::ComputePastLife();
-        report::PrintResults();
-      }
-    }
+  for (const testing_support::AdmittedDate& date : testing_support::AdmittedDates()) {
+    testing_support::SetRecordDate(date);
+    reckoning::ComputePastLife();
+    report::PrintResults();
   }
 }
 
@@ -106,24 +65,8 @@ void PrintEveryReading() {
 int main() {
   text::textSet = text::TextSet::kFullCzech;
   PrintEveryReading();
-  for (const std::string& line : printedLines) Write(std::string_view(line));
-
-  // Every table of full-Czech texts, one line each; a new table, or a list of single texts in
-  // braces, is one more line here.
-  Write(reckoning::full::WeekdayNames);
-  Write(reckoning::full::Places);
-  Write(reckoning::full::Occupations);
-  Write(reckoning::full::WomansOccupations);
-  Write(reckoning::full::TraitLines);
-  Write(reckoning::full::WomansTraitLines);
-  Write(reckoning::full::TaskLines);
-  Write({app::kInformationCaption, app::kInformationLine, app::kMenuCaption, app::kItemEntry,
-         app::kItemScreen, app::kItemPrinter, app::kItemQuit, app::kFarewellCaption,
-         app::kFarewell});
-  Write({entry::kFormCaption, entry::kDayLabel, entry::kMonthLabel, entry::kYearLabel,
-         entry::kNameLabel, entry::kDiagnostic});
-  Write({report::kResultsCaption, report::kNameLabel, report::kBirthDateLabel,
-         report::kOccupationHeading, report::kTraitsHeading, report::kTasksHeading});
-  Write({report::kSexLabel, report::kBornLabel, report::kPlaceHeading});
+  for (const std::string& line : printedLines)
+    text_dump::Write(text::TextSet::kFullCzech, std::string_view(line));
+  text_dump::WriteEveryText(text::TextSet::kFullCzech);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

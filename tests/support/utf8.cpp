@@ -41,4 +41,11 @@ std::u32string DecodeUtf8Replacing(std::string_view text) {
   return out;
 }
 
+std::string Utf8FromCodePage(std::string_view bytes, text::CodePage codePage) {
+  const char32_t* characters = text::kCharactersOf[static_cast<std::size_t>(codePage)];
+  std::string out;
+  for (char byte : bytes) AppendUtf8(out, characters[static_cast<unsigned char>(byte)]);
+  return out;
+}
+
 }  // namespace testing_support

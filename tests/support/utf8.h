@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // UTF-8 both ways for the tests' own texts: golden screen files, rows read back from the
-// terminal emulator, expectations written as they read, and the bytes a program sends. The
-// encoding and decoding themselves are the program's own (text/utf8.h), whose strict decoder
-// utf8_test.cpp holds to the C library's iconv.
+// terminal emulator, expectations written as they read, the bytes a program sends, and the
+// program's texts, which it holds in a code page. The encoding and decoding themselves are the
+// program's own (text/utf8.h), whose strict decoder utf8_test.cpp holds to the C library's
+// iconv.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/code_page.h"
 #include "text/utf8.h"
 
 namespace testing_support {
@@ -27,5 +29,8 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text);
 
 // The whole text, each byte that starts no whole sequence read as U+FFFD.
 std::u32string DecodeUtf8Replacing(std::string_view text);
+
+// Bytes of a code page, each as its character in UTF-8: how the program's texts read.
+std::string Utf8FromCodePage(std::string_view bytes, text::CodePage codePage);
 
 }  // namespace testing_support
