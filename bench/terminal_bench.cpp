@@ -69,6 +69,19 @@ struct OursRun {
   double peakKiB = 0;
 };
 
+struct Echo {
+  double ms = 0;
+  std::size_t bytes = 0;
+};
+
+// One key typed, and the time until its echo has come whole.
+Echo TypeAndTime(PtyChild& child, const char* key) {
+  const Clock::time_point pressed = child.Send(key);
+  const Burst echo = child.Collect(kQuiet, kPatience);
+  Expect(Contains(echo, key), "the key was not echoed");
+  return {Ms(echo.last - pressed), echo.bytes};
+}
+
 OursRun RunOurs(const std::string& program) {
   OursRun run;
   PtyChild child({program}, Environment());
@@ -82,19 +95,14 @@ OursRun RunOurs(const std::string& program) {
 
   child.Send("1");
   Expect(Contains(child.Collect(kQuiet, kPatience), "DEN :"), "the entry form never opened");
-  const Clock::time_point pressed = child.Send("1");
-  const Burst echo = child.Collect(kQuiet, kPatience);
-  Expect(Contains(echo, "1"), "the key was not echoed");
-  run.echoMs = Ms(echo.last - pressed);
-  run.echoBytes = static_cast<double>(echo.bytes);
+  const Echo digit = TypeAndTime(child, "1");
+  run.echoMs = digit.ms;
+  run.echoBytes = static_cast<double>(digit.bytes);
 
   // A letter, which a combining mark could follow: typed as a key of its own, it is not held.
   child.Send("7\r11\r1989\r");
   Expect(Contains(child.Collect(kQuiet, kPatience), "JMENO :"), "the name was not asked for");
-  const Clock::time_point letterPressed = child.Send("J");
-  const Burst letterEcho = child.Collect(kQuiet, kPatience);
-  Expect(Contains(letterEcho, "J"), "the letter was not echoed");
-  run.letterEchoMs = Ms(letterEcho.last - letterPressed);
+  run.letterEchoMs = TypeAndTime(child, "J").ms;
   child.Send("an Novak\r");
   Expect(Contains(child.Collect(kQuiet, kPatience), "Vysledky pro zadanou osobu"),
          "the results never came");
