@@ -27,7 +27,8 @@ for page in "$@"; do
   words ascii "$page" >"$work/ascii"
   words utf8 "$page" >"$work/utf8"
   grep -q 'životě' "$work/utf8" || fail "the UTF-8 rendering of $page lost its diacritics"
-  LC_ALL=C.UTF-8 sed 's/„/"/g; s/‚/'\''/g' "$work/utf8" | LC_ALL=C.UTF-8 iconv -f UTF-8 -t ASCII//TRANSLIT >"$work/stripped" ||
+  LC_ALL=C.UTF-8 sed 's/„/"/g; s/‚/'\''/g' "$work/utf8" |
+    LC_ALL=C.UTF-8 iconv -f UTF-8 -t ASCII//TRANSLIT >"$work/stripped" ||
     fail "the UTF-8 rendering of $page has a character with no ASCII form"
   difference=$(diff "$work/stripped" "$work/ascii") ||
     fail "the ASCII rendering of $page differs from the UTF-8 one without diacritics:"$'\n'"$difference"
