@@ -5,7 +5,8 @@
 # A clean clone of this repository's HEAD is copied in; there the first command must build the
 # program and start it, and the program must draw its menu and end on "0"; in a second fresh
 # root, so that neither relies on the other, the test command must pass (inside.sh). It takes
-# many minutes and the network; the test command never runs it.
+# many minutes and the network; the test command never runs it. It installs mmdebstrap where
+# it is missing.
 #
 #   bash tests/fresh_root/bootstrap.sh [--mode root|unshare|...]
 #
@@ -27,6 +28,9 @@ if [ "$mode" = auto ]; then
   mode=unshare
   [ "$(id -u)" -ne 0 ] || mode=root
 fi
+
+source tools/install_packages.sh
+install_packages mmdebstrap
 
 # This machine's Debian archive and security archive, as apt knows them.
 mirror_of() {
