@@ -18,9 +18,9 @@ __load_completion kalvimorena || {
   echo "bash-completion finds no completion for kalvimorena under $share" >&2
   exit 1
 }
-spec=$(complete -p kalvimorena)
-[[ $spec =~ -F\ ([^ ]+) ]] || {
-  echo "the completion for kalvimorena is no function: $spec" >&2
+registered=$(complete -p kalvimorena)
+[[ $registered =~ -F\ ([^ ]+) ]] || {
+  echo "the completion for kalvimorena is no function: $registered" >&2
   exit 1
 }
 function=${BASH_REMATCH[1]}
